@@ -1,0 +1,132 @@
+#include "app/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/DecimalText.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+template <class T>
+Converted<T> ToWhole(double value) {
+  Converted<T> out;
+  if (!std::isfinite(value)) {
+    out.Error = NumberError::Overflow;
+    return out;
+  }
+  const double rounded = std::nearbyint(value);  // default mode: halves to even
+  if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<T>::max())) {
+    out.Error = NumberError::Overflow;
+    return out;
+  }
+  out.Value = static_cast<T>(rounded);
+  return out;
+}
+
+template <class T>
+T OrRaise(const Converted<T>& c) {
+  if (!c.Ok()) Raise(ErrorFor(c.Error));
+  return c.Value;
+}
+
+}  // namespace
+
+const RunError& ErrorFor(NumberError error) {
+  return error == NumberError::Overflow ? Errors::Overflow : Errors::TypeMismatch;
+}
+
+Converted<double> ToNumber(std::string_view text) {
+  Converted<double> out;
+  std::string_view t = TrimBlanks(text);
+  bool negative = false;
+  if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  int digits = 0, points = 0;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      digits = -1;
+      break;
+    }
+  }
+  if (digits <= 0 || points > 1) {
+    out.Error = NumberError::TypeMismatch;
+    return out;
+  }
+  double value = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
+  if (r.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
+    out.Error = NumberError::Overflow;
+    return out;
+  }
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) {
+    out.Error = NumberError::TypeMismatch;
+    return out;
+  }
+  out.Value = negative ? -value : value;
+  return out;
+}
+
+Converted<std::int16_t> ToInt16(double value) { return ToWhole<std::int16_t>(value); }
+Converted<std::int32_t> ToInt32(double value) { return ToWhole<std::int32_t>(value); }
+
+double RoundHalfEven(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  const FixedDecimal d = RoundDecimal(value, decimals, RoundMode::HalfEven);
+  std::string text = d.Negative ? "-" : "";
+  text += d.IntegerDigits.empty() ? "0" : d.IntegerDigits;
+  if (!d.FractionDigits.empty()) text += "." + d.FractionDigits;
+  double out = 0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
+}
+
+std::string ShortestFloatText(float value) {
+  if (!std::isfinite(value)) return "0";
+  // Enough decimals for any 7-digit value; trailing zeros go below.
+  const double v = value;
+  int decimals = 0;
+  if (v != 0) {
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    decimals = std::max(0, 6 - magnitude);
+  }
+  FixedDecimal d = RoundDecimal(v, decimals, RoundMode::HalfEven, 7);
+  std::string frac = d.FractionDigits;
+  while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  std::string text = (d.Negative && !d.IsZero()) ? "-" : "";
+  text += d.IntegerDigits.empty() ? "0" : d.IntegerDigits;
+  if (!frac.empty()) text += "." + frac;
+  return text;
+}
+
+double ConvertNumber(std::string_view text) { return OrRaise(ToNumber(text)); }
+std::int16_t ConvertInt16(double value) { return OrRaise(ToInt16(value)); }
+std::int32_t ConvertInt32(double value) { return OrRaise(ToInt32(value)); }
+
+double Divide(double a, double b) {
+  if (b == 0) Raise(Errors::DivisionByZero);
+  return CheckFinite(a / b);
+}
+
+float ToSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    Raise(Errors::Overflow);
+  }
+  return static_cast<float>(value);
+}
+
+double CheckFinite(double value) {
+  if (!std::isfinite(value)) Raise(Errors::Overflow);
+  return value;
+}
+
+}  // namespace kodra

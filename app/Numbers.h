@@ -1,0 +1,59 @@
+#pragma once
+// Numbers held as record text, and the checked conversions and arithmetic
+// of the computations.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/RunError.h"
+
+namespace kodra {
+
+enum class NumberError { None, TypeMismatch, Overflow };
+
+template <class T>
+struct Converted {
+  T Value{};
+  NumberError Error = NumberError::None;
+  bool Ok() const { return Error == NumberError::None; }
+};
+
+// Strict conversion of typed text: blanks (character 32) around, then an
+// optional sign, then digits with at most one "." and at least one digit.
+// Anything else (empty text, "." alone, an exponent, a comma, a tab) is a
+// type mismatch; more digits than a double holds is an overflow.
+Converted<double> ToNumber(std::string_view text);
+
+// Whole numbers round halves to the even neighbour; out of range (or not a
+// number at all) is an overflow.
+Converted<std::int16_t> ToInt16(double value);
+Converted<std::int32_t> ToInt32(double value);
+
+// Rounds to `decimals` places, halves to the even neighbour, on the value's
+// 15-significant-digit decimal form. Non-finite values come back unchanged.
+double RoundHalfEven(double value, int decimals);
+
+// The shortest text of a 32-bit float as the program writes distances:
+// at most 7 significant digits, no trailing zeros, no trailing point, a
+// leading 0 kept (0.5, 12.5, 120, 1320.5).
+std::string ShortestFloatText(float value);
+
+// The same conversions for the computations: a failure raises the matching
+// RunError (TypeMismatch, Overflow) as an AnalysisFailure.
+double ConvertNumber(std::string_view text);
+std::int16_t ConvertInt16(double value);
+std::int32_t ConvertInt32(double value);
+
+// a / b, raising DivisionByZero when b is 0 and Overflow when the quotient
+// is not finite.
+double Divide(double a, double b);
+// Narrows to a 32-bit float, raising Overflow when the value is out of its
+// range or not a number.
+float ToSingle(double value);
+// Raises Overflow unless `value` is finite; returns it.
+double CheckFinite(double value);
+
+const RunError& ErrorFor(NumberError error);
+
+}  // namespace kodra

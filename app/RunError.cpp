@@ -1,0 +1,15 @@
+#include "app/RunError.h"
+
+namespace kodra {
+
+void Raise(const RunError& error) { throw AnalysisFailure(error); }
+
+std::string ErrorMessageText(const RunError& error) {
+  std::string text = "Sorry, an error occurred generating report...\r";
+  text += "Error Number: " + std::to_string(error.Number) + "\r";
+  text += "Error Description: " + error.Description + "\r";
+  text += "Error Source: " + error.Source + "\r";
+  return text;
+}
+
+}  // namespace kodra

@@ -1,0 +1,23 @@
+#pragma once
+// Where the report window keeps its place between runs: the per-user
+// settings store, application "KODRA", section "Settings". The "Main..."
+// keys have always held the report window's position and size, in twips.
+
+namespace kodra {
+
+inline constexpr const char* SettingsApplication = "KODRA";
+inline constexpr const char* SettingsSection = "Settings";
+
+struct SettingsKey {
+  const char* Name;
+  int Default;  // twips
+};
+
+inline constexpr SettingsKey KeyMainLeft{"MainLeft", 1000};
+inline constexpr SettingsKey KeyMainTop{"MainTop", 1000};
+inline constexpr SettingsKey KeyMainWidth{"MainWidth", 6500};
+inline constexpr SettingsKey KeyMainHeight{"MainHeight", 6500};
+
+inline constexpr int TwipsPerInch = 1440;
+
+}  // namespace kodra

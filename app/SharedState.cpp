@@ -1,0 +1,37 @@
+#include "app/SharedState.h"
+
+#include "app/UserSettings.h"
+#include "records/DataFiles.h"
+
+namespace kodra {
+
+FileResult SaveCurrentRecord(const SharedState& state) {
+  if (state.FileType == CenterPivotType) {
+    if (state.CenterPivotFileName.empty()) return {FileError::NothingWritten, ""};
+    return WriteDataFile(state.CenterPivotFileName, state.CenterPivotData);
+  }
+  if (state.FileType == SolidSetType) {
+    if (state.SolidSetFileName.empty()) return {FileError::NothingWritten, ""};
+    return WriteDataFile(state.SolidSetFileName, state.SolidSetData);
+  }
+  return {FileError::NothingWritten, ""};
+}
+
+std::vector<FileResult> LoadProgramFiles(SharedState& state) {
+  std::vector<FileResult> failures;
+  if (FileResult r = LoadUserSettings(state.ProgramDir, state.UserSettings); !r.Ok()) {
+    failures.push_back(r);
+  }
+  if (FileResult r = LoadSoilTable(state.ProgramDir, state.SoilTable); !r.Ok()) {
+    failures.push_back(r);
+  }
+  return failures;
+}
+
+std::string SettingsNotSavedText(const std::vector<FileResult>& failures) {
+  std::string text = "Your settings cannot be saved. KODRA goes on with the settings in memory.\r\n";
+  for (const FileResult& f : failures) text += "\r\n" + f.Describe();
+  return text;
+}
+
+}  // namespace kodra

@@ -1,0 +1,47 @@
+#pragma once
+// The state every window shares: the system type worked on, the open file
+// of each type, the working record and edit copy of each type, the user's
+// details and the soil table. One instance lives for the whole program.
+
+#include <string>
+#include <vector>
+
+#include "app/SoilTable.h"
+#include "records/CenterPivotRecord.h"
+#include "records/RecordFile.h"
+#include "records/SolidSetRecord.h"
+#include "records/UserRecord.h"
+
+namespace kodra {
+
+// The two system types, compared exactly.
+inline constexpr const char* CenterPivotType = "centerPivot";
+inline constexpr const char* SolidSetType = "solidSet";
+
+struct SharedState {
+  std::string FileType;  // empty until the main window has loaded
+  std::string CenterPivotFileName;
+  std::string SolidSetFileName;
+  CenterPivotRecord CenterPivotData{};      // working record: read, written, analysed
+  CenterPivotRecord CenterPivotEditData{};  // the data entry window's copy
+  SolidSetRecord SolidSetData{};
+  SolidSetRecord SolidSetEditData{};
+  UserRecord UserSettings{};
+  SoilIntakeTable SoilTable{};
+  std::string ProgramDir;  // holds user.usr, soil.dat and help.rtf
+};
+
+// Writes the working record of the current type as record 1 of its file.
+// NothingWritten when the type is neither system or its file name is empty;
+// any failure to write comes back to the caller.
+FileResult SaveCurrentRecord(const SharedState& state);
+
+// Loads user.usr and soil.dat from the program directory (creating them when
+// missing). Returns the files that could not be created or written; the
+// state holds usable settings either way.
+std::vector<FileResult> LoadProgramFiles(SharedState& state);
+
+// The one message telling the user that settings cannot be saved.
+std::string SettingsNotSavedText(const std::vector<FileResult>& failures);
+
+}  // namespace kodra

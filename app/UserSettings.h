@@ -1,0 +1,32 @@
+#pragma once
+// user.usr: the details of the person who runs the tests, printed in the
+// report headers, and the folder the file dialogs offer first.
+
+#include <string>
+
+#include "app/MessageBox.h"
+#include "records/RecordFile.h"
+#include "records/UserRecord.h"
+
+namespace kodra {
+
+std::string UserFilePath(const std::string& programDir);
+
+// Six blank details, the program's folder (cut to 50 characters) as the
+// default folder, SettingsComplete 0.
+void SetDefaultUserSettings(UserRecord& user, const std::string& programDir);
+
+// Reads user.usr, creating it with the defaults when it is missing, and
+// writes it back (a short file is brought to its full 352 bytes). The
+// result is not Ok when the file cannot be created or written: `user` then
+// still holds usable settings (the defaults, or what could be read), and
+// the caller tells the user once that they cannot be saved.
+FileResult LoadUserSettings(const std::string& programDir, UserRecord& user);
+
+FileResult SaveUserSettings(const std::string& programDir, const UserRecord& user);
+
+// True when the details are complete; otherwise shows "User Settings Error"
+// listing what is missing and returns false.
+bool CheckUserSettings(const UserRecord& user, const MessageFn& show);
+
+}  // namespace kodra

@@ -1,0 +1,20 @@
+#pragma once
+// Windows-1252 <-> UTF-8. Record text stays Windows-1252 bytes everywhere in
+// the core; it becomes Unicode only where it meets the windows or the console.
+
+#include <string>
+#include <string_view>
+
+namespace kodra {
+
+// Every byte value maps to one character: 0x00-0x7F and 0xA0-0xFF as in
+// Latin-1, 0x80-0x9F through the Windows-1252 table; the five bytes that
+// table leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
+// control of the same number, so every byte string survives a round trip.
+std::string Win1252ToUtf8(std::string_view bytes);
+
+// A character Windows-1252 cannot hold, or a malformed UTF-8 sequence,
+// becomes "?".
+std::string Utf8ToWin1252(std::string_view utf8);
+
+}  // namespace kodra

@@ -1,0 +1,20 @@
+# kodra_add_test(<name> SOURCES <files...> LIBS <targets...> [QT])
+# One executable per test file, run by CTest; QT tests run headless.
+include_guard(GLOBAL)
+find_package(GTest REQUIRED)
+
+set(KODRA_FIXTURE_DIR "${PROJECT_SOURCE_DIR}/tests/data")
+
+function(kodra_add_test name)
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE KODRA_FIXTURE_DIR="${KODRA_FIXTURE_DIR}")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "KODRA_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}")
+  if(T_QT)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,28 @@
+#include "records/FieldText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kodra {
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string ReadFieldBytes(const char* field, std::size_t width) {
+  const auto* end = static_cast<const char*>(std::memchr(field, '\0', width));
+  const std::size_t length = end ? static_cast<std::size_t>(end - field) : width;
+  return std::string(TrimBlanks(std::string_view(field, length)));
+}
+
+void WriteFieldBytes(char* field, std::size_t width, std::string_view text) {
+  const std::string_view trimmed = TrimBlanks(text);
+  const std::size_t n = std::min(width, trimmed.size());
+  std::memcpy(field, trimmed.data(), n);
+  std::memset(field + n, ' ', width - n);
+}
+
+}  // namespace kodra

@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing the fixed-width text fields of the records. Field bytes
+// are Windows-1252 text; nothing here converts them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kodra {
+
+// Blanks (character 32) only; tabs and line breaks are kept.
+std::string_view TrimBlanks(std::string_view text);
+
+std::string ReadFieldBytes(const char* field, std::size_t width);
+void WriteFieldBytes(char* field, std::size_t width, std::string_view text);
+
+// The field's text up to its first zero byte, without blanks at either end.
+template <std::size_t N>
+std::string ReadField(const char (&field)[N]) {
+  return ReadFieldBytes(field, N);
+}
+
+// Trimmed, left-aligned, blank-padded and cut to the field's width.
+template <std::size_t N>
+void WriteField(char (&field)[N], std::string_view text) {
+  WriteFieldBytes(field, N, text);
+}
+
+// The blank test of the analysis: true when nothing is left after trimming.
+// Like every blank test of the program it writes the trimmed text back, so a
+// never-written field (zero bytes) becomes all blanks.
+template <std::size_t N>
+bool TestBlank(char (&field)[N]) {
+  const std::string text = ReadField(field);
+  WriteField(field, text);
+  return text.empty();
+}
+
+}  // namespace kodra

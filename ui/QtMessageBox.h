@@ -1,0 +1,11 @@
+#pragma once
+#include <QWidget>
+
+#include "app/MessageBox.h"
+
+namespace kodra {
+
+// Shows the core's messages in real modal QMessageBoxes over `parent`.
+MessageFn QtMessageFn(QWidget* parent);
+
+}  // namespace kodra

@@ -64,8 +64,15 @@ Converted<double> ToNumber(std::string_view text) {
   }
   double value = 0;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
-  if (r.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
-    out.Error = NumberError::Overflow;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too large is an overflow; too small to hold is simply zero.
+    const std::string_view whole = t.substr(0, t.find('.'));
+    const auto firstDigit = whole.find_first_not_of('0');
+    if (firstDigit != std::string_view::npos) {
+      out.Error = NumberError::Overflow;
+      return out;
+    }
+    out.Value = negative ? -0.0 : 0.0;
     return out;
   }
   if (r.ec != std::errc() || r.ptr != t.data() + t.size()) {

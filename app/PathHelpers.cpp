@@ -20,6 +20,8 @@ bool FileExists(std::string_view path) {
 
 bool DirExists(std::string_view path) {
   if (path.empty()) return false;
+  // A trailing separator of either kind names the folder itself.
+  while (path.size() > 1 && IsPathSeparator(path.back())) path.remove_suffix(1);
   std::error_code ec;
   return fs::exists(fs::path(std::string(path)), ec);
 }

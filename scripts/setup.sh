@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs whatever KODRA needs that this Debian 12 machine lacks, then
+# configures and builds into build/. Quick when everything is already there.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+packages=(
+  g++ make cmake               # compiler and build
+  qt6-base-dev                 # Qt 6 Widgets, PrintSupport, Test; offscreen and X11 plugins
+  libgtest-dev libgmock-dev    # tests
+  libbenchmark-dev             # benchmarks
+  nlohmann-json3-dev           # JSON output of kodra-cli
+  fonts-liberation             # a metric-compatible "Courier New" for the reports
+  xvfb xauth                   # headless window tests and screenshots
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$jobs"

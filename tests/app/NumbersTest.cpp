@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/Numbers.h"
+
+namespace kodra {
+namespace {
+
+TEST(ToNumber, AcceptsPlainDecimalsWithBlanksAround) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{"12.5", 12.5}, {"  1250  ", 1250},  {"-3", -3},     {"+4.", 4},
+                        {".5", 0.5},    {"0", 0},            {"007", 7},     {"-.25", -0.25},
+                        {"10.16", 10.16}, {"1320", 1320}};
+  for (const Case& c : cases) {
+    const auto r = ToNumber(c.text);
+    EXPECT_TRUE(r.Ok()) << c.text;
+    EXPECT_EQ(r.Value, c.value) << c.text;
+  }
+}
+
+TEST(ToNumber, RejectsEverythingElseAsTypeMismatch) {
+  for (const char* text : {"", "   ", ".", "-", "+.", "1e3", "1,5", "1.2.3", "\t5", "5\t", "12a",
+                           "0x10", "--1", "- 1", "1 2", "inf", "nan", "$5"}) {
+    const auto r = ToNumber(text);
+    EXPECT_EQ(r.Error, NumberError::TypeMismatch) << "'" << text << "'";
+  }
+}
+
+TEST(ToNumber, TooManyDigitsForADoubleIsAnOverflow) {
+  EXPECT_EQ(ToNumber(std::string(400, '9')).Error, NumberError::Overflow);
+  EXPECT_TRUE(ToNumber("0." + std::string(400, '0') + "1").Ok());  // tiny is fine
+}
+
+TEST(WholeNumbers, RoundHalvesToEvenAndFailOnOverflow) {
+  struct Case {
+    double in;
+    int out;
+  };
+  for (const Case& c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2},
+                        Case{2.4999, 2}, Case{2.5001, 3}, Case{32767.4, 32767}, Case{-32768, -32768}}) {
+    const auto r = ToInt16(c.in);
+    EXPECT_TRUE(r.Ok()) << c.in;
+    EXPECT_EQ(r.Value, c.out) << c.in;
+  }
+  EXPECT_EQ(ToInt16(32767.5).Error, NumberError::Overflow);  // rounds to 32768
+  EXPECT_EQ(ToInt16(-32768.6).Error, NumberError::Overflow);
+  EXPECT_EQ(ToInt16(std::nan("")).Error, NumberError::Overflow);
+  EXPECT_EQ(ToInt16(INFINITY).Error, NumberError::Overflow);
+  EXPECT_EQ(ToInt32(2147483647.0).Value, 2147483647);
+  EXPECT_EQ(ToInt32(2147483647.5).Error, NumberError::Overflow);
+  EXPECT_EQ(ToInt32(-2147483648.5).Value, -2147483648);  // half to even stays in range
+}
+
+TEST(RoundHalfEven, RoundsThePrintedFormToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
+  EXPECT_EQ(RoundHalfEven(0.135, 2), 0.14);
+  EXPECT_EQ(RoundHalfEven(2.675, 2), 2.68);  // 2.67499999... in binary, 2.675 printed
+  EXPECT_EQ(RoundHalfEven(1.005, 2), 1.0);
+  EXPECT_EQ(RoundHalfEven(-0.125, 2), -0.12);
+  EXPECT_EQ(RoundHalfEven(9.995, 2), 10.0);
+  EXPECT_EQ(RoundHalfEven(0.4856, 2), 0.49);
+  EXPECT_EQ(RoundHalfEven(2.5, 0), 2.0);
+  EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""), 2)));
+}
+
+TEST(ShortestFloatText, DropsTrailingZerosAndKeepsALeadingZero) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.5f, "0.5"}, Case{12.5f, "12.5"}, Case{120.0f, "120"},
+                        Case{1320.5f, "1320.5"}, Case{0.0f, "0"}, Case{-3.25f, "-3.25"},
+                        Case{0.1f, "0.1"}, Case{1234567.0f, "1234567"},
+                        Case{12345678.0f, "12345680"}, Case{0.0001f, "0.0001"},
+                        Case{2.0f / 3.0f, "0.6666667"}}) {
+    EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.value;
+  }
+}
+
+TEST(CheckedArithmetic, RaisesTheMatchingRunError) {
+  auto numberOf = [](auto&& f) {
+    try {
+      f();
+    } catch (const AnalysisFailure& e) {
+      return e.Error().Number;
+    }
+    return 0;
+  };
+  EXPECT_EQ(numberOf([] { Divide(1, 0); }), 11);
+  EXPECT_EQ(numberOf([] { Divide(1e308, 1e-308); }), 6);
+  EXPECT_EQ(numberOf([] { ConvertNumber("abc"); }), 13);
+  EXPECT_EQ(numberOf([] { ConvertNumber(std::string(400, '9')); }), 6);
+  EXPECT_EQ(numberOf([] { ConvertInt16(40000); }), 6);
+  EXPECT_EQ(numberOf([] { ToSingle(1e39); }), 6);
+  EXPECT_EQ(numberOf([] { ToSingle(std::nan("")); }), 6);
+  EXPECT_EQ(numberOf([] { CheckFinite(INFINITY); }), 6);
+  EXPECT_EQ(Divide(1, 4), 0.25);
+  EXPECT_EQ(ToSingle(0.1), 0.1f);
+}
+
+TEST(RunError, MessageUsesSingleCarriageReturns) {
+  EXPECT_EQ(ErrorMessageText(Errors::DivisionByZero),
+            "Sorry, an error occurred generating report...\r"
+            "Error Number: 11\r"
+            "Error Description: Division by zero\r"
+            "Error Source: KODRA\r");
+}
+
+}  // namespace
+}  // namespace kodra

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/SharedState.h"
+#include "records/DataFiles.h"
+#include "records/FieldText.h"
+#include "support/TestSupport.h"
+
+namespace kodra {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+TEST(SaveCurrentRecord, WritesTheWorkingRecordOfTheCurrentType) {
+  TempDir dir("save-current");
+  auto state = std::make_unique<SharedState>();
+  state->CenterPivotFileName = dir.File("a.cpd");
+  state->SolidSetFileName = dir.File("b.ssd");
+  WriteField(state->CenterPivotData.ClientName, "Working");
+  WriteField(state->CenterPivotEditData.ClientName, "Edit copy");
+
+  state->FileType = CenterPivotType;
+  ASSERT_TRUE(SaveCurrentRecord(*state).Ok());
+  const std::string bytes = ReadBytes(dir.File("a.cpd"));
+  ASSERT_EQ(bytes.size(), 9002u);
+  EXPECT_EQ(bytes.substr(0, 7), "Working");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("b.ssd")));
+
+  state->FileType = SolidSetType;
+  ASSERT_TRUE(SaveCurrentRecord(*state).Ok());
+  EXPECT_EQ(ReadBytes(dir.File("b.ssd")).size(), 10930u);
+}
+
+TEST(SaveCurrentRecord, WritesNothingForAnotherTypeOrAnEmptyName) {
+  TempDir dir("save-nothing");
+  auto state = std::make_unique<SharedState>();
+  state->CenterPivotFileName = dir.File("a.cpd");
+  for (const char* type : {"", "CenterPivot", "centerpivot", "solidset"}) {
+    state->FileType = type;
+    EXPECT_EQ(SaveCurrentRecord(*state).Error, FileError::NothingWritten) << type;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("a.cpd")));
+
+  state->FileType = SolidSetType;  // its file was closed
+  EXPECT_EQ(SaveCurrentRecord(*state).Error, FileError::NothingWritten);
+}
+
+TEST(ProgramFiles, FirstStartInAnEmptyFolderCreatesBothFiles) {
+  TempDir dir("program-files");
+  auto state = std::make_unique<SharedState>();
+  state->ProgramDir = dir.Path();
+  EXPECT_TRUE(LoadProgramFiles(*state).empty());
+  EXPECT_EQ(ReadBytes(dir.File("user.usr")).size(), 352u);
+  EXPECT_EQ(ReadBytes(dir.File("soil.dat")).size(), 196u);
+  EXPECT_EQ(ReadField(state->SoilTable.Entry(3).Description), "Sandy Loam");
+}
+
+TEST(ProgramFiles, FoldersInTheWayAreReportedOnceWithTheirPaths) {
+  TempDir dir("program-files-blocked");
+  std::filesystem::create_directory(dir.File("user.usr"));
+  std::filesystem::create_directory(dir.File("soil.dat"));
+  auto state = std::make_unique<SharedState>();
+  state->ProgramDir = dir.Path();
+  const auto failures = LoadProgramFiles(*state);
+  ASSERT_EQ(failures.size(), 2u);
+  const std::string text = SettingsNotSavedText(failures);
+  EXPECT_NE(text.find(dir.File("user.usr")), std::string::npos);
+  EXPECT_NE(text.find(dir.File("soil.dat")), std::string::npos);
+  EXPECT_EQ(ReadField(state->SoilTable.Entry(1).Description), "Sand");
+  EXPECT_EQ(ReadField(state->UserSettings.DefaultDirectory), dir.Path().substr(0, 50));
+}
+
+}  // namespace
+}  // namespace kodra

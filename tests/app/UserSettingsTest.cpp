@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "app/UserSettings.h"
+#include "records/FieldText.h"
+#include "support/TestSupport.h"
+
+namespace kodra {
+namespace {
+
+using testing::MessageRecorder;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+const char* const AllSixMissing =
+    "You Should Check Your Setup Information\r\n\r\n"
+    "You need to enter a name.\r\n"
+    "You need to enter an address.\r\n"
+    "You need to enter a City, State and Zip.\r\n"
+    "You need to enter a company or title.\r\n"
+    "You need to enter an e-mail address.\r\n"
+    "You need to enter a telephone number.\r\n"
+    "You may also change the default file location.\r\n\r\n"
+    "Please choose 'User Settings' on the 'Window' menu.\r\n\r\n";
+
+TEST(UserSettings, FirstStartCreatesTheFileWithDefaults) {
+  TempDir dir("user-first-start");
+  UserRecord user;
+  ASSERT_TRUE(LoadUserSettings(dir.Path(), user).Ok());
+
+  const std::string bytes = ReadBytes(dir.File("user.usr"));
+  ASSERT_EQ(bytes.size(), 352u);
+  EXPECT_EQ(bytes.substr(0, 300), std::string(300, ' '));
+  std::string folder = dir.Path().substr(0, 50);
+  folder.resize(50, ' ');
+  EXPECT_EQ(bytes.substr(300, 50), folder);
+  EXPECT_EQ(bytes.substr(350, 2), std::string("\0\0", 2));
+  EXPECT_EQ(std::memcmp(bytes.data(), &user, 352), 0);
+
+  MessageRecorder messages;
+  EXPECT_FALSE(CheckUserSettings(user, messages.Fn()));
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0].Title, "User Settings Error");
+  EXPECT_EQ(messages.Shown[0].Text, AllSixMissing);
+  EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::None);
+  EXPECT_EQ(messages.Shown[0].Buttons, MsgButtons::Ok);
+}
+
+TEST(UserSettings, LongProgramFolderIsCutTo50Characters) {
+  TempDir dir("user-long-folder-name-" + std::string(40, 'x'));
+  UserRecord user;
+  ASSERT_TRUE(LoadUserSettings(dir.Path(), user).Ok());
+  ASSERT_GT(dir.Path().size(), 50u);
+  EXPECT_EQ(ReadField(user.DefaultDirectory), dir.Path().substr(0, 50));
+}
+
+TEST(UserSettings, ExistingFileIsLoadedAndAShortOneBroughtToFullLength) {
+  TempDir dir("user-short");
+  WriteBytes(dir.File("user.usr"), "Ann Smith");
+  UserRecord user;
+  ASSERT_TRUE(LoadUserSettings(dir.Path(), user).Ok());
+  EXPECT_EQ(ReadField(user.UserName), "Ann Smith");
+  EXPECT_EQ(ReadField(user.Company), "");
+  const std::string bytes = ReadBytes(dir.File("user.usr"));
+  ASSERT_EQ(bytes.size(), 352u);
+  EXPECT_EQ(bytes.substr(0, 9), "Ann Smith");
+  EXPECT_EQ(bytes.substr(9), std::string(343, '\0'));
+}
+
+TEST(UserSettings, SavedSettingsAreLoadedAgain) {
+  TempDir dir("user-save");
+  UserRecord user;
+  SetDefaultUserSettings(user, dir.Path());
+  WriteField(user.UserName, "Ann Smith");
+  WriteField(user.EMail, "ann@example.org");
+  user.SettingsComplete = -1;
+  ASSERT_TRUE(SaveUserSettings(dir.Path(), user).Ok());
+  UserRecord back;
+  ASSERT_TRUE(LoadUserSettings(dir.Path(), back).Ok());
+  EXPECT_EQ(std::memcmp(&back, &user, sizeof user), 0);
+}
+
+TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
+  TempDir dir("user-unwritable");
+  std::filesystem::create_directory(dir.File("user.usr"));  // a folder in the way
+  UserRecord user;
+  const FileResult r = LoadUserSettings(dir.Path(), user);
+  EXPECT_FALSE(r.Ok());
+  EXPECT_EQ(r.Path, dir.File("user.usr"));
+  EXPECT_EQ(ReadField(user.DefaultDirectory), dir.Path().substr(0, 50));
+  EXPECT_EQ(ReadField(user.UserName), "");
+
+  if (::geteuid() != 0) {
+    TempDir locked("user-locked");
+    std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+    UserRecord u2;
+    EXPECT_FALSE(LoadUserSettings(locked.Path(), u2).Ok());
+    EXPECT_EQ(ReadField(u2.DefaultDirectory), locked.Path().substr(0, 50));
+  }
+}
+
+UserRecord Complete() {
+  UserRecord u;
+  SetDefaultUserSettings(u, "/data");
+  WriteField(u.UserName, "Al");
+  WriteField(u.Address, "1 Rd");
+  WriteField(u.CityStateZip, "A, B1");
+  WriteField(u.Company, "Co");
+  WriteField(u.EMail, "a@");
+  WriteField(u.Phone, "55");
+  return u;
+}
+
+TEST(CheckUserSettings, ShortestAcceptedLengthsPassAndOneLessFails) {
+  MessageRecorder messages;
+  EXPECT_TRUE(CheckUserSettings(Complete(), messages.Fn()));
+  EXPECT_TRUE(messages.Shown.empty());
+
+  struct Case {
+    char* (*field)(UserRecord&);
+    const char* value;
+    const char* line;
+  };
+  const Case cases[] = {
+      {[](UserRecord& u) { return u.UserName; }, "A", "You need to enter a name."},
+      {[](UserRecord& u) { return u.Address; }, "1 R", "You need to enter an address."},
+      {[](UserRecord& u) { return u.CityStateZip; }, "A, B", "You need to enter a City, State and Zip."},
+      {[](UserRecord& u) { return u.Company; }, " C ", "You need to enter a company or title."},
+      {[](UserRecord& u) { return u.EMail; }, "      ", "You need to enter an e-mail address."},
+      {[](UserRecord& u) { return u.Phone; }, "", "You need to enter a telephone number."},
+  };
+  for (const Case& c : cases) {
+    UserRecord u = Complete();
+    WriteFieldBytes(c.field(u), 50, c.value);
+    MessageRecorder m;
+    EXPECT_FALSE(CheckUserSettings(u, m.Fn())) << c.line;
+    ASSERT_EQ(m.Shown.size(), 1u);
+    EXPECT_EQ(m.Shown[0].Text, std::string("You Should Check Your Setup Information\r\n\r\n") +
+                                   c.line +
+                                   "\r\nYou may also change the default file location.\r\n\r\n"
+                                   "Please choose 'User Settings' on the 'Window' menu.\r\n\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace kodra

@@ -50,7 +50,7 @@ FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int signif
     firstDropped = digits[0] - '0';
     restNonZero = digits.find_first_not_of('0', 1) != std::string::npos;
   }
-  if (keptDigits.empty()) keptDigits = "0";
+  if (keptDigits.empty()) keptDigits.push_back('0');
 
   const int lastKept = keptDigits.back() - '0';
   bool roundUp = false;

@@ -1,0 +1,93 @@
+#include "analysis/solidset/ComputeSolidSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/solidset/SolidSetPointCount.h"
+#include "app/Numbers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+constexpr double InchesPerCentimetre = 0.393700787;
+
+// Inches of water a round cup of `diameter` cm holds when it caught
+// `volume` cc.
+float DepthFromVolume(float volume, float diameter) {
+  const double area = Pi * static_cast<double>(diameter) * diameter;
+  return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
+}
+
+// The steps in the order they fill the results; a failure clears the
+// members of its own step and of every later one.
+enum class Step { Depths, Average, Christiansen, LowQuarter, ApplicationRate };
+
+void ClearFrom(Step failed, int firstUnsetDepth, SolidSetResults& results) {
+  if (failed <= Step::Depths) {
+    std::fill(results.Depths.begin() + std::max(firstUnsetDepth, 1), results.Depths.end(), 0.0f);
+  }
+  if (failed <= Step::Average) results.AverageDepth = 0;
+  if (failed <= Step::Christiansen) results.ChristiansenCU = 0;
+  if (failed <= Step::LowQuarter) results.LowQuarterDU = 0;
+  results.ApplicationRate = 0;
+}
+
+}  // namespace
+
+void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
+  const int n = CountSolidSetPoints(record);
+  results.PointCount = static_cast<std::int16_t>(n);
+  std::fill(results.Depths.begin() + n + 1, results.Depths.end(), 0.0f);
+
+  Step step = Step::Depths;
+  int depth = 1;  // the next depth to be written
+  try {
+    if (n > 0) {
+      const float diameter = ToSingle(ConvertNumber(ReadField(record.GaugeDiameter)));
+      for (; depth <= n; ++depth) {
+        results.Depths[depth] = DepthFromVolume(record.Points[depth].Volume, diameter);
+      }
+    }
+
+    step = Step::Average;
+    float total = 0;
+    for (int i = 1; i <= n; ++i) total += results.Depths[i];
+    results.AverageDepth = ToSingle(Divide(total, n));
+
+    step = Step::Christiansen;
+    float deviation = 0;
+    for (int i = 1; i <= n; ++i) deviation += std::fabs(results.Depths[i] - results.AverageDepth);
+    results.ChristiansenCU = ToSingle((1.0 - Divide(deviation, total)) * 100.0);
+
+    step = Step::LowQuarter;
+    ComputeSolidSetLowQuarter(results);
+
+    step = Step::ApplicationRate;
+    if (!TestBlank(record.Duration)) {
+      const double minutes = ConvertNumber(ReadField(record.Duration));
+      results.ApplicationRate = ToSingle(Divide(results.AverageDepth, minutes / 60.0));
+    } else {
+      results.ApplicationRate = 0;
+    }
+  } catch (const AnalysisFailure& failure) {
+    ClearFrom(step, depth, results);
+    ShowRunError(show, failure.Error());
+  }
+}
+
+void ComputeSolidSetLowQuarter(SolidSetResults& results) {
+  const int n = results.PointCount;
+  if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
+  // Only the ascending order matters, not how the list is sorted.
+  std::vector<float> sorted(results.Depths.begin() + 1, results.Depths.begin() + n + 1);
+  std::sort(sorted.begin(), sorted.end());
+  const int quarter = std::max<int>(1, ConvertInt16(n / 4.0));
+  double lowest = 0;
+  for (int i = 0; i < quarter; ++i) lowest += sorted[i];
+  results.LowQuarterDU = ToSingle(Divide(lowest / quarter, results.AverageDepth) * 100.0);
+}
+
+}  // namespace kodra

@@ -1,0 +1,26 @@
+#pragma once
+// The solid set computation: depths, average, Christiansen CU, low-quarter
+// DU and application rate of the working record's catch-can volumes.
+
+#include "analysis/solidset/SolidSetResults.h"
+#include "app/MessageBox.h"
+#include "records/SolidSetRecord.h"
+
+namespace kodra {
+
+// Rewrites every member of `results` from `record`. A failure (a cup
+// diameter or duration that is not a number, no points, a zero total or
+// duration, an overflow) ends the work at that step and shows the one
+// "Error" box through `show`; the members of the steps before it hold their
+// new values and the later ones are cleared, so no earlier test's figures
+// remain. The caller is not told and goes on with what `results` holds.
+// The blank test of `Duration` writes its trimmed text back into `record`.
+void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
+
+// Low-quarter distribution uniformity from `PointCount`, `Depths` and
+// `AverageDepth`: the mean of the q smallest depths (q = N / 4 rounded,
+// halves to even, at least 1) over the average, in percent. Raises
+// AnalysisFailure for a zero average or a point count outside 1 to 300.
+void ComputeSolidSetLowQuarter(SolidSetResults& results);
+
+}  // namespace kodra

@@ -1,0 +1,87 @@
+#include "analysis/solidset/CheckSolidSetData.h"
+
+#include <string>
+
+#include "analysis/solidset/SolidSetPointCount.h"
+#include "app/Numbers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+std::string Finding(std::string text) {
+  return text.append("\r\n");
+}
+
+// Blank, or a whole number of 0 (halves go to the even neighbour, so "0.5"
+// is 0). A negative count passes.
+template <std::size_t N>
+bool AxisMissing(char (&field)[N]) {
+  if (TestBlank(field)) return true;
+  return ConvertInt16(ConvertNumber(ReadField(field))) == 0;
+}
+
+std::string Joined(const std::vector<std::string>& findings) {
+  std::string text;
+  for (const std::string& f : findings) text += f;
+  return text;
+}
+
+}  // namespace
+
+DataCheckFindings FindSolidSetProblems(SolidSetRecord& record) {
+  DataCheckFindings found;
+  const int n = CountSolidSetPoints(record);
+  float sum = 0;
+  for (int i = 1; i <= n; ++i) sum += record.Points[i].Volume;
+  const float average = n > 0 ? sum / static_cast<float>(n) : 0.0f;
+
+  if (n == 0) found.Errors.push_back(Finding("You Have Not Entered Any Irrigation Measurements."));
+  if (n < 3) {
+    found.Errors.push_back(Finding("You Have Entered Less Than 3 Irrigation Measurements."));
+  }
+  if (TestBlank(record.ClientName)) {
+    found.Errors.push_back(Finding("You Should Enter the Client Name."));
+  }
+  if (TestBlank(record.GaugeDiameter)) {
+    found.Errors.push_back(Finding("Rain Gauge (Collection Cup) Diameter Must be Entered."));
+  }
+  if (AxisMissing(record.NumberX)) found.Errors.push_back(Finding("The X Axis Must be Entered."));
+  if (AxisMissing(record.NumberY)) found.Errors.push_back(Finding("The Y Axis Must be Entered."));
+
+  const float high = static_cast<float>(average * 2.0);
+  const float low = static_cast<float>(average * 0.5);
+  for (int i = 1; i <= n; ++i) {
+    const float volume = record.Points[i].Volume;
+    const std::string point = std::to_string(i);
+    if (volume == 0.0f) {
+      found.Warnings.push_back(Finding("No Value Was Entered For Gauge: " + point));
+    } else if (volume > high) {
+      found.Warnings.push_back(
+          Finding("The Value For Gauge " + point + " May be High (>200% of Average)."));
+    } else if (volume < low) {
+      found.Warnings.push_back(
+          Finding("The Value For Gauge " + point + " May be Low (<50% of Average)."));
+    }
+  }
+  return found;
+}
+
+bool CheckSolidSetData(SolidSetRecord& record, const MessageFn& show) {
+  const DataCheckFindings found = FindSolidSetProblems(record);
+  if (show && !found.Errors.empty()) {
+    show("Errors in Data",
+         "You Have Errors That Will Prevent Report Creation.\r\n\r\n" + Joined(found.Errors) +
+             "\r\n\r\nPlease Correct Entries.",
+         MsgIcon::Critical, MsgButtons::Ok);
+  }
+  if (show && !found.Warnings.empty()) {
+    show("Possible Errors in Data",
+         "Potention Input Problems Were Found.\r\n\r\n" + Joined(found.Warnings) +
+             "\r\n\r\nThese May Not Be Errors, But Should Be Checked.",
+         MsgIcon::Critical, MsgButtons::Ok);
+  }
+  return found.Ok();
+}
+
+}  // namespace kodra

@@ -1,0 +1,62 @@
+#include "analysis/solidset/SolidSetLayout.h"
+
+#include "analysis/reporttext/Format.h"
+#include "analysis/solidset/SolidSetGrid.h"
+#include "app/Numbers.h"
+#include "app/TextHelpers.h"
+
+namespace kodra {
+namespace {
+
+// Sprinkler heads at both corners of a side of the area.
+const std::string CornerHeads = std::string(GridMargin) + "  +" + std::string(64, ' ') + "+";
+// The one head at the apex of a triangular spacing.
+const std::string ApexHead = std::string(GridMargin) + std::string(35, ' ') + "+";
+
+int CellColour(float depth, float average) {
+  // The depth as the map shows it, to two decimals.
+  const float shown = ToSingle(ConvertNumber(Format(depth, "0.##")));
+  if (shown < static_cast<float>(average * 0.8)) return ColourRed;
+  if (shown > static_cast<float>(average * 1.2)) return ColourBlue;
+  return ColourGreen;
+}
+
+}  // namespace
+
+void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& results,
+                        ReportText& report) {
+  const SolidSetGrid grid = ReadSolidSetGrid(record);
+  report.Line("Uniformity Analysis - Representative Layout");
+  for (int i = 0; i < 3; ++i) report.Line();
+  report.Add(GridAxisTitleLine());
+  report.Add(GridColumnNumbersLine(grid));
+  report.Add(GridYAxisLine());
+  report.Line(CornerHeads);
+  const std::string rule = GridRuleLine(grid);
+  report.Add(rule);
+  report.Add(rule);
+
+  for (int r = 1; r <= grid.Rows; ++r) {
+    report.Add(GridRowLabel(r));
+    for (int c = 1; c <= grid.Columns; ++c) {
+      const float depth = results.Depths[grid.PointAt(c, r)];
+      report.AddMarked(Justify(Format(depth, "0.00"), grid.CellWidth, "C", " "),
+                       CellColour(depth, results.AverageDepth));
+    }
+    report.Line();
+    report.Add(rule);
+    report.Add(rule);
+  }
+
+  if (record.SpacingPattern == 'S') {
+    report.Line(CornerHeads);
+  } else if (record.SpacingPattern == 'T') {
+    report.Line(ApexHead);
+  }
+  report.Add(GridBottomLines());
+  report.Line("+ denotes relative sprinkler head location");
+  report.Line();
+  report.Add(Rule());
+}
+
+}  // namespace kodra

@@ -1,0 +1,131 @@
+#include "analysis/solidset/SolidSetSummary.h"
+
+#include "analysis/reporttext/Format.h"
+#include "analysis/solidset/ComputeSolidSet.h"
+#include "analysis/solidset/SolidSetFields.h"
+#include "analysis/solidset/SolidSetGrid.h"
+#include "app/Numbers.h"
+#include "app/TextHelpers.h"
+
+namespace kodra {
+namespace {
+
+void Line(std::string& text, std::string_view line = {}) {
+  text.append(line);
+  text.append(CRLF);
+}
+
+// The labels are 25 characters wide, the value follows directly.
+template <std::size_t N>
+void Row(std::string& text, const char* label, char (&field)[N]) {
+  Line(text, label + TakeTrimmed(field));
+}
+
+// The collected volumes drawn like the report's layout map, without its
+// heading, sprinkler heads and colours: each cell the whole cc of its point.
+std::string VolumeGrid(const SolidSetRecord& record) {
+  const SolidSetGrid grid = ReadSolidSetGrid(record);
+  std::string text;
+  for (int i = 0; i < 3; ++i) Line(text);
+  text += GridAxisTitleLine();
+  text += GridColumnNumbersLine(grid);
+  text += GridYAxisLine();
+  const std::string rule = GridRuleLine(grid);
+  text += rule + rule;
+  for (int r = 1; r <= grid.Rows; ++r) {
+    text += GridRowLabel(r);
+    for (int c = 1; c <= grid.Columns; ++c) {
+      const float volume = record.Points[grid.PointAt(c, r)].Volume;
+      text += Justify(Format(volume, "000"), grid.CellWidth, "C", " ");
+    }
+    Line(text);
+    text += rule + rule;
+  }
+  text += GridBottomLines();
+  return text;
+}
+
+std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName,
+                             const ReportClock& clock) {
+  std::string text;
+  Line(text);
+  Line(text, "File Name:               " + fileName);
+  Line(text, "Print Date:              " + clock.Date + "  (" + clock.Time + ")");
+  Row(text, "Client Name:             ", record.ClientName);
+  Row(text, "Client Address:          ", record.ClientAddress);
+  Row(text, "Client City:             ", record.ClientCity);
+  Row(text, "Client State:            ", record.ClientState);
+  Row(text, "Client Zip:              ", record.ClientZip);
+  Row(text, "Client County:           ", record.ClientCounty);
+  Row(text, "Client Phone:            ", record.ClientPhone);
+  Row(text, "Client E-Mail:           ", record.EMail);
+  Row(text, "Operator Name:           ", record.OperatorName);
+  Row(text, "Client Farm Name:        ", record.FarmName);
+  Row(text, "Client Field Name:       ", record.FieldName);
+  text += Rule();
+  Row(text, "Soil Type:               ", record.SoilType);
+  Row(text, "Soil Slope:              ", record.SoilSlope);
+  Row(text, "Common Tillage:          ", record.CommonTillage);
+  Row(text, "Crops:                   ", record.Crops);
+  Row(text, "Estimated Area:          ", record.TotalAcres);
+  text += Rule();
+  Row(text, "Sprinkler Manufacturer:  ", record.SystemManufacturer);
+  Row(text, "Sprinkler Age:           ", record.SprinklerAge);
+  Line(text, std::string("Observed Leaks:          ") + FlagText(record.ObservedLeaks));
+  Row(text, "Operation Times:         ", record.OperatingTimes);
+  Row(text, "Estimated Flow Rate:     ", record.EstFlowRate);
+  Row(text, "Measured Flow Rate:      ", record.MeasuredFlowRate);
+  Row(text, "Estimated Pressure:      ", record.EstimatedPressure);
+  Row(text, "Measured Pressure:       ", record.MeasuredPressure);
+  Line(text, "Sprinkler Comments:");
+  Line(text, TakeTrimmed(record.SystemComments));
+  text += Rule();
+  Row(text, "Date of Test:            ", record.DateOfTest);
+  Row(text, "Collection Cup Diameter: ", record.GaugeDiameter);
+  Row(text, "Number X Axis Points:    ", record.NumberX);
+  Row(text, "Number Y Axis Points:    ", record.NumberY);
+  text += Rule();
+  Line(text, "Volume Collection Data");
+  text += VolumeGrid(record);
+  Line(text);
+  text += Rule();
+  Line(text, "Field Comments");
+  Line(text, StoredText(record.FieldComments));
+  text += Rule();
+  Line(text, "Comments Recomendations");
+  Line(text, StoredText(record.OtherComments));
+  text += Rule();
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> SolidSetDataSummary(SolidSetRecord& record, const std::string& fileName,
+                                               const ReportClock& clock, const MessageFn& show) {
+  try {
+    return BuildDataSummary(record, fileName, clock);
+  } catch (const AnalysisFailure& failure) {
+    ShowRunError(show, failure.Error());
+    return std::nullopt;
+  }
+}
+
+std::string SolidSetExportSummary(SolidSetRecord& record, SolidSetResults& results,
+                                  const MessageFn& show) {
+  ComputeSolidSet(record, results, show);
+  const int columns = ConvertInt16(ConvertNumber(ReadField(record.NumberX)));
+  const int rows = ConvertInt16(ConvertNumber(ReadField(record.NumberY)));
+  if (columns > 0 && rows > 0 && columns * rows > MaxEntries) Raise(Errors::SubscriptOutOfRange);
+  std::string text;
+  int k = 1;
+  for (int c = 1; c <= columns; ++c) {
+    for (int r = 1; r <= rows; ++r) {
+      text += std::to_string(c) + "," + std::to_string(r) + "," +
+              Format(results.Depths[k], "0.00") + std::string(CRLF);
+      ++k;
+    }
+  }
+  return text;
+}
+
+}  // namespace kodra

@@ -1,0 +1,25 @@
+#include "analysis/centerpivot/ApplicationRate.h"
+
+#include "analysis/centerpivot/CenterPivotInputs.h"
+#include "app/Numbers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+
+std::optional<double> ApplicationRateAtLastTower(CenterPivotRecord& record) {
+  try {
+    const double flow = PumpedFlow(record);
+    const bool noTower = TestBlank(record.DistanceToTower);
+    const bool noOverhang = TestBlank(record.LengthOverhang);
+    const bool noSprinkler = TestBlank(record.RadiusLastSprinkler);
+    if (flow == 0 || noTower || noOverhang || noSprinkler) return std::nullopt;
+    const double radius = ConvertNumber(ReadField(record.DistanceToTower)) +
+                          ConvertNumber(ReadField(record.LengthOverhang));
+    const double wetted = ConvertNumber(ReadField(record.RadiusLastSprinkler));
+    return Divide(CheckFinite(flow * 122.5), CheckFinite(radius * wetted));
+  } catch (const AnalysisFailure&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace kodra

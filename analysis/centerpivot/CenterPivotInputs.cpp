@@ -1,0 +1,33 @@
+#include "analysis/centerpivot/CenterPivotInputs.h"
+
+#include "app/Numbers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+
+}  // namespace
+
+double SpeedAtFullTimer(const CenterPivotRecord& record) {
+  const double feet = ConvertNumber(ReadField(record.TravelSpeedFeet));
+  const double minutes = ConvertNumber(ReadField(record.TravelSpeedMinutes));
+  const double seconds = ConvertNumber(ReadField(record.TravelSpeedSeconds));
+  const double timer = ConvertNumber(ReadField(record.PercentTimer));
+  const double feetPerHour = Divide(feet, CheckFinite(minutes / 60.0 + seconds / 3600.0));
+  return Divide(CheckFinite(feetPerHour * 100.0), timer);
+}
+
+double LastTowerCircumference(const CenterPivotRecord& record) {
+  return CheckFinite(2.0 * Pi * ConvertNumber(ReadField(record.DistanceToTower)));
+}
+
+double PumpedFlow(CenterPivotRecord& record) {
+  double flow = 0;
+  if (!TestBlank(record.EstFlowRate)) flow = ConvertNumber(ReadField(record.EstFlowRate));
+  if (!TestBlank(record.MeasuredFlowRate)) flow = ConvertNumber(ReadField(record.MeasuredFlowRate));
+  return flow;
+}
+
+}  // namespace kodra

@@ -21,14 +21,13 @@ float DepthFromVolume(float volume, float diameter) {
   return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
 }
 
-// The steps in the order they fill the results; a failure clears the
-// members of its own step and of every later one.
+// The steps in the order they fill the results. A failure clears the
+// members of its own step and of every later one: a depth list that was not
+// finished is cleared whole.
 enum class Step { Depths, Average, Christiansen, LowQuarter, ApplicationRate };
 
-void ClearFrom(Step failed, int firstUnsetDepth, SolidSetResults& results) {
-  if (failed <= Step::Depths) {
-    std::fill(results.Depths.begin() + std::max(firstUnsetDepth, 1), results.Depths.end(), 0.0f);
-  }
+void ClearFrom(Step failed, SolidSetResults& results) {
+  if (failed <= Step::Depths) std::fill(results.Depths.begin(), results.Depths.end(), 0.0f);
   if (failed <= Step::Average) results.AverageDepth = 0;
   if (failed <= Step::Christiansen) results.ChristiansenCU = 0;
   if (failed <= Step::LowQuarter) results.LowQuarterDU = 0;
@@ -43,12 +42,11 @@ void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const Mes
   std::fill(results.Depths.begin() + n + 1, results.Depths.end(), 0.0f);
 
   Step step = Step::Depths;
-  int depth = 1;  // the next depth to be written
   try {
     if (n > 0) {
       const float diameter = ToSingle(ConvertNumber(ReadField(record.GaugeDiameter)));
-      for (; depth <= n; ++depth) {
-        results.Depths[depth] = DepthFromVolume(record.Points[depth].Volume, diameter);
+      for (int i = 1; i <= n; ++i) {
+        results.Depths[i] = DepthFromVolume(record.Points[i].Volume, diameter);
       }
     }
 
@@ -73,7 +71,7 @@ void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const Mes
       results.ApplicationRate = 0;
     }
   } catch (const AnalysisFailure& failure) {
-    ClearFrom(step, depth, results);
+    ClearFrom(step, results);
     ShowRunError(show, failure.Error());
   }
 }

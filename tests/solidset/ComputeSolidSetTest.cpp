@@ -177,7 +177,7 @@ TEST(ComputeSolidSet, FailureClearsEverythingItDidNotReach) {
       {"no points", {}, "10", "30", 11, false},
       {"zero total", {100, -100, 0, 5, -5}, "10", "30", 11, true},
       {"duration not a number", {100, 100, 100}, "10", "half an hour", 13, true},
-      {"depth beyond a float", {3e38f, 1, 1}, "0.01", "30", 6, false},
+      {"depth beyond a float", {1, 3e38f, 1}, "0.01", "30", 6, false},
   };
   for (const Case& c : cases) {
     SolidSetRecord record = WithDiameter(VolumesRecord({}), c.diameter, c.duration);

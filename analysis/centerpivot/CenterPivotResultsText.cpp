@@ -1,0 +1,166 @@
+#include "analysis/centerpivot/CenterPivotResultsText.h"
+
+#include <cstring>
+
+#include "analysis/centerpivot/ApplicationRate.h"
+#include "analysis/centerpivot/PercentTimerChart.h"
+#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/reporttext/Format.h"
+#include "app/Numbers.h"
+#include "app/TextHelpers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+constexpr std::int16_t TimerColumn = 25;
+
+void Line(std::string& text, std::string_view line) {
+  text += line;
+  text += CRLF;
+}
+
+std::string Cells(std::string_view a, std::string_view b, std::string_view c,
+                  std::int16_t lastWidth = TimerColumn) {
+  return Justify(a, TimerColumn, "C", " ") + Justify(b, TimerColumn, "C", " ") +
+         Justify(c, lastWidth, "C", " ");
+}
+
+}  // namespace
+
+std::string ApplicationRateText(CenterPivotRecord& record) {
+  const std::optional<double> rate = ApplicationRateAtLastTower(record);
+  if (!rate) return {};
+  return "Application Rate at Last Tower: " + Format(*rate, "0.00") + std::string(CRLF);
+}
+
+std::string ResultsText(CenterPivotRecord& record, const CenterPivotResults& results) {
+  std::string text;
+  Line(text, "Average Depth:           " + Format(results.AverageDepth, "0.00") + " inches");
+  if (!TestBlank(record.PercentTimer)) {
+    const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
+    if (timer.Ok()) Line(text, "System Timer Setting:    " + Format(timer.Value, "##") + "%");
+  }
+  if (results.CalculatedFlowRate > 0) {
+    Line(text, "Calculated Flow Rate:           " + Format(results.CalculatedFlowRate, "#,###.00") +
+                   " GPM");
+  }
+  if (results.ApplicationEfficiency > 0) {
+    Line(text, "Water Application Efficiency:   " +
+                   Format(results.ApplicationEfficiency * 100.0, "##.00") + "%");
+  }
+  text += ApplicationRateText(record);
+  Line(text, "");
+  Line(text, "Cooeficients of Uniformity");
+  Line(text, "Christiansen Method       CU = " + Format(results.ChristiansenCU, "00") + "%");
+  Line(text, "Heermann and Hein Method  CU = " + Format(results.HeermannHeinCU, "00") + "%");
+  Line(text, "Low Quarter Distribution  CU = " + Format(results.LowQuarterDU, "00") + "%");
+  text += Rule();
+  return text;
+}
+
+void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,
+                          const CenterPivotResults& results) {
+  const std::optional<PercentTimerRows> chart = PercentTimerChart(record, results);
+  if (!chart) return;
+  report.Line("Percent Timer Analysis");
+  report.Line();
+  report.Line(Cells("Timer", "Average", "Time For"));
+  report.Line(Cells("Setting", "Inches", "Full Circle"));
+  report.Line(Cells("Percent", "Applied", "Hours"));
+  report.Line(Cells("============", "============", "============"));
+  for (const PercentTimerRow& row : *chart) {
+    report.Line(Cells(Format(row.Timer, "###"), Format(row.Inches, "0.00"),
+                      Format(row.Hours, "##0.00"), 24));
+  }
+  report.Add(Rule());
+}
+
+std::string UniformityAnalysisText(const CenterPivotResults& results) {
+  const std::string paragraphEnd = std::string(CRLF) + std::string(CRLF);
+  std::string text;
+  Line(text, "Uniformity Analysis:");
+
+  text +=
+      "The degree of uniform water delivery is indicated by the "
+      "coefficient(s) of uniformity. The Christensen uniformity is the "
+      "simplest expression to calculate. An acceptable uniformity "
+      "coefficient is one greater than 80%. Your Christensen uniformity "
+      "coefficient is ";
+  text += Format(results.ChristiansenCU / 100.0, "00%") + ". ";
+  if (results.ChristiansenCU < 80) {
+    text +=
+        "Since your coefficient is below 80% measures should be taken "
+        "to improve the water delivery. In many cases a uniformity "
+        "below 80% is indicative of a worn sprinkler package. "
+        "Unless there are specific points in the field that need "
+        "attention you might consider installing a new sprinkler "
+        "package. ";
+  } else {
+    text +=
+        "Since your coefficient is above 80% no specific "
+        "recommendations for improvement are being made. ";
+  }
+  text += paragraphEnd;
+
+  text +=
+      "If there are specific points in the fields where improvements "
+      "may be needed they will be indicated on the report by either "
+      "red (for low) or blue (for high). These points recorded a "
+      "variation greater than 20% from the average. Check sprinklers "
+      "at or near these points for proper operation. Items to look "
+      "for include proper rotation (if the sprinkler rotates), worn "
+      "nozzles, clogged nozzles and leaks that may have been collected "
+      "by the data collection cups. ";
+  text += paragraphEnd;
+
+  text +=
+      "The low quarter DU is an indication of the percentage of water that the "
+      "lowest 25% of the data gets compared to the average amount of "
+      "water collected (all the data). In your particular situation it means "
+      "that the amount of water collected by the lowest 25% of the data was ";
+  text += Format(results.LowQuarterDU / 100.0, "00%");
+  text +=
+      " of the average amount of all the data collected. A low quarter uniformity"
+      " close to 100% means the system has less variability in its output or uniformity.";
+  text += paragraphEnd;
+
+  if (results.ApplicationEfficiency > 0) {
+    const double percent = results.ApplicationEfficiency * 100.0;
+    text +=
+        "The Water Application Efficiency (WAE) is an indication "
+        "of how much of the water pumped is actually getting "
+        "to the crop. WAE varies depending on the type sprinkler package, "
+        "time of day, and prevailing weather (wind) conditions. A WAE "
+        "greater than 80% is desirable. Your WAE of ";
+    text += Format(percent, "##.##") + "% indicates that ";
+    if (RoundToSingle(percent) < 80) {
+      text +=
+          "improvements are indicated. To find out what specific "
+          "recomendation(s) you might consider to improve the "
+          "WAE for this system you should contact an irrigation "
+          "dealer/consultant familiar with the "
+          "management and design of irrigation systems.";
+    } else {
+      text += "improvements are not necessarily indicated.";
+    }
+    text += paragraphEnd;
+  }
+  text += Rule();
+  return text;
+}
+
+std::string OtherCommentsText(const CenterPivotRecord& record) {
+  const char* field = record.OtherComments;
+  const auto* end = static_cast<const char*>(std::memchr(field, '\0', sizeof record.OtherComments));
+  const std::size_t length = end ? static_cast<std::size_t>(end - field) : sizeof record.OtherComments;
+  std::string text;
+  Line(text, "Other Comments / Recomendations:");
+  text.append(field, length);
+  text += CRLF;
+  text += CRLF;
+  text += Rule();
+  return text;
+}
+
+}  // namespace kodra

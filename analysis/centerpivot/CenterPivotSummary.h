@@ -1,0 +1,28 @@
+#pragma once
+// The two plain texts drawn from a center pivot test besides its report:
+// the data summary (everything entered, for viewing and printing) and the
+// export summary (one comma-separated line per evaluated gauge).
+
+#include <string>
+
+#include "analysis/centerpivot/CenterPivotResults.h"
+#include "app/MessageBox.h"
+#include "records/CenterPivotRecord.h"
+
+namespace kodra {
+
+// Everything entered for the test, with `fileName` (the data file's full
+// path, as the program holds it) at the top, the volumes of every gauge
+// slot up to the last non-zero one in two column groups, and rules of 70
+// "="; CR LF line ends, no line end after the last rule. Computes nothing.
+// Every field printed is written back into `record` trimmed.
+std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string& fileName);
+
+// Runs ComputeCenterPivot (no data check first; a failure shows its "Error"
+// box through `show` and the gauges counted so far are listed) and returns
+// one line per gauge: number, footage and depth in inches, separated by
+// commas, each line ended by CR LF. Empty when there are no gauges.
+std::string CenterPivotExportSummary(CenterPivotRecord& record, CenterPivotResults& results,
+                                     const MessageFn& show);
+
+}  // namespace kodra

@@ -1,0 +1,139 @@
+#include "analysis/centerpivot/DataGraph.h"
+
+#include <cmath>
+
+#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/reporttext/Format.h"
+#include "app/Numbers.h"
+#include "app/TextHelpers.h"
+#include "records/FieldText.h"
+
+namespace kodra {
+namespace {
+
+struct FactorRow {
+  double From, To;
+  float Factor;
+};
+
+// Rows are tried from the top, so a power of ten takes the row above it.
+constexpr FactorRow FactorRows[] = {
+    {0.00001, 0.0001, 100000.0f}, {0.0001, 0.001, 10000.0f}, {0.001, 0.01, 1000.0f},
+    {0.01, 0.1, 100.0f},          {0.1, 1, 10.0f},           {1, 10, 1.0f},
+    {10, 100, 0.1f},              {100, 1000, 0.01f},        {1000, 10000, 0.001f},
+    {10000, 100000, 0.0001f},     {100000, 1000000, 0.00001f},
+};
+
+struct TickRow {
+  double UpTo;
+  int Count;
+  double Ticks[5];
+};
+
+constexpr TickRow TickRows[] = {
+    {1, 5, {0.2, 0.4, 0.6, 0.8, 1}}, {1.5, 3, {0.5, 1, 1.5}},   {2, 4, {0.5, 1, 1.5, 2}},
+    {3, 3, {1, 2, 3}},               {4, 4, {1, 2, 3, 4}},      {5, 5, {1, 2, 3, 4, 5}},
+    {6, 3, {2, 4, 6}},               {8, 4, {2, 4, 6, 8}},      {10, 5, {2, 4, 6, 8, 10}},
+};
+
+// The average's "|" at `position` of a chart piece; no mark without one.
+std::string Marked(std::string text, int position) {
+  return position >= 1 ? OverwriteAt(text, position, "|") : text;
+}
+
+std::string TimerSettingText(const CenterPivotRecord& record) {
+  const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
+  return timer.Ok() ? Format(timer.Value, "###") : std::string();
+}
+
+int ColourFor(float depth, float average) {
+  if (depth < RoundToSingle(0.8 * average)) return ColourRed;
+  if (depth > RoundToSingle(1.2 * average)) return ColourBlue;
+  return ColourGreen;
+}
+
+}  // namespace
+
+GraphScale ComputeGraphScale(float largest) {
+  GraphScale scale;
+  scale.Largest = largest;
+  for (const FactorRow& row : FactorRows) {
+    if (largest >= row.From && largest <= row.To) {
+      scale.Factor = row.Factor;
+      break;
+    }
+  }
+  if (scale.Factor == 0) return scale;
+  const float s = RoundToSingle(double{largest} * scale.Factor);
+  for (const TickRow& row : TickRows) {
+    if (s <= row.UpTo) {
+      scale.Count = row.Count;
+      for (int i = 0; i < row.Count; ++i) {
+        scale.Ticks[i + 1] = RoundToSingle(row.Ticks[i] / scale.Factor);
+      }
+      scale.Top = scale.Ticks[row.Count];
+      break;
+    }
+  }
+  return scale;
+}
+
+std::string BarText(char character, int width, double value, double top) {
+  const double n = std::nearbyint(value / top * width);  // halves to even
+  // A value far beyond the top (or not a number) has no bar worth drawing.
+  if (!(n >= 1) || n > 1e6) return {};
+  return std::string(static_cast<std::size_t>(n), character);
+}
+
+std::string OverwriteAt(std::string& text, int position, std::string_view replacement) {
+  if (position < 1) return text;
+  const auto at = static_cast<std::size_t>(position);
+  if (text.size() < at) text.resize(at, ' ');
+  return text.substr(0, at - 1) + std::string(replacement) + text.substr(at);
+}
+
+void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
+                      const CenterPivotResults& results) {
+  const GraphScale scale = ComputeGraphScale(results.MaximumDepth);
+  if (scale.Count == 0) return;
+  const float average = results.AverageDepth;
+
+  report.Line("Data and Graph Summary");
+  report.Line();
+  report.Line(Justify("Inches of Water (" + TimerSettingText(record) + "% timer setting)",
+                      ReportWidth, "C", " "));
+  report.Line();
+
+  const int mark = static_cast<int>(BarText('#', GraphWidth, average, scale.Top).size());
+  const int tickWidth = static_cast<int>(std::nearbyint(double{GraphWidth} / scale.Count));
+  const auto w = static_cast<std::int16_t>(tickWidth);
+
+  std::string labels = Justify("0.00", 17, "L", " ");
+  for (int i = 1; i <= scale.Count; ++i) labels += Justify(Format(scale.Ticks[i], "0.00"), w, "L", " ");
+  report.Line(labels);
+
+  std::string axis = std::string(14, ' ') + "|";
+  for (int i = 1; i <= scale.Count; ++i) axis += std::string(tickWidth - 1, '_') + "|";
+  report.Line(axis + "__");
+
+  report.Line(" Feet   Meas  |" + Marked(" ", mark));
+
+  for (int i = 1; i <= results.GaugeCount; ++i) {
+    const CenterPivotGauge& gauge = results.Gauges[i];
+    const float depth = gauge.Depth;
+    report.Add(Justify(ShortestFloatText(gauge.Footage), 4, "L", " "));
+    report.Add(Justify("(" + Format(depth, "0.00") + ")", 9, "L", " "));
+    report.Add(" |");
+    const std::string bar = Marked(BarText('#', GraphWidth, depth, scale.Top), mark);
+    report.AddMarked(bar + std::string(CRLF), ColourFor(depth, average));
+  }
+
+  report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));
+  report.Line(std::string(15, ' ') + Marked(" ", mark));
+  report.Line(std::string(mark + 11, ' ') + "Average");
+  report.Line(std::string(mark + 11, ' ') + Format(average, "0.00"));
+  report.Line();
+  report.Add(Rule());
+}
+
+}  // namespace kodra

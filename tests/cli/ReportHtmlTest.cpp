@@ -1,8 +1,8 @@
 // The bytes of the report saved as HTML.
 
-#include "analysis/reporttext/ReportHtml.h"
-
 #include <gtest/gtest.h>
+
+#include "analysis/reporttext/ReportHtml.h"
 
 namespace kodra {
 namespace {

@@ -1,0 +1,213 @@
+#include "cli/CliOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string_view>
+
+namespace kodra::cli {
+
+namespace {
+
+struct CommandInfo {
+  Command Cmd;
+  const char* Name;
+  OutputFormat DefaultFormat;
+  std::initializer_list<OutputFormat> Formats;
+};
+
+const CommandInfo Commands[] = {
+    {Command::Report,
+     "report",
+     OutputFormat::Text,
+     {OutputFormat::Text, OutputFormat::Json, OutputFormat::Html}},
+    {Command::Check, "check", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
+    {Command::Summary, "summary", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
+    {Command::Export, "export", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
+    {Command::Results, "results", OutputFormat::Csv, {OutputFormat::Csv, OutputFormat::Json}},
+};
+
+const CommandInfo* FindCommand(std::string_view name) {
+  for (const CommandInfo& c : Commands) {
+    if (name == c.Name) return &c;
+  }
+  return nullptr;
+}
+const CommandInfo* FindCommand(Command command) {
+  for (const CommandInfo& c : Commands) {
+    if (command == c.Cmd) return &c;
+  }
+  return nullptr;
+}
+
+std::optional<OutputFormat> FormatFromName(std::string_view name) {
+  if (name == "text") return OutputFormat::Text;
+  if (name == "json") return OutputFormat::Json;
+  if (name == "html") return OutputFormat::Html;
+  if (name == "csv") return OutputFormat::Csv;
+  return std::nullopt;
+}
+
+std::string Lowercase(std::string_view text) {
+  std::string s(text);
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+std::optional<Encoding> EncodingFromName(std::string_view name) {
+  const std::string n = Lowercase(name);
+  if (n == "utf-8" || n == "utf8") return Encoding::Utf8;
+  if (n == "windows-1252" || n == "cp1252") return Encoding::Windows1252;
+  return std::nullopt;
+}
+
+// The options that take a value, by every name they answer to.
+enum class ValueOption { Format, Output, Type, User, Date, Time, Encoding };
+
+std::optional<ValueOption> FindValueOption(std::string_view name) {
+  if (name == "--format" || name == "-f") return ValueOption::Format;
+  if (name == "--output" || name == "-o") return ValueOption::Output;
+  if (name == "--type" || name == "-t") return ValueOption::Type;
+  if (name == "--user" || name == "-u") return ValueOption::User;
+  if (name == "--date") return ValueOption::Date;
+  if (name == "--time") return ValueOption::Time;
+  if (name == "--encoding") return ValueOption::Encoding;
+  return std::nullopt;
+}
+
+std::string SetValue(CliOptions& o, ValueOption option, std::string_view name,
+                     const std::string& value, std::optional<OutputFormat>& format) {
+  switch (option) {
+    case ValueOption::Format:
+      format = FormatFromName(value);
+      if (!format) return "unknown format '" + value + "' for " + std::string(name);
+      return {};
+    case ValueOption::Output:
+      if (value.empty()) return "the output name after " + std::string(name) + " is empty";
+      o.Output = value;
+      return {};
+    case ValueOption::Type:
+      if (value != "centerPivot" && value != "solidSet") {
+        return "unknown type '" + value + "' (use centerPivot or solidSet)";
+      }
+      o.Type = value;
+      return {};
+    case ValueOption::User: o.UserFile = value; return {};
+    case ValueOption::Date: o.Date = value; return {};
+    case ValueOption::Time: o.Time = value; return {};
+    case ValueOption::Encoding:
+      if (auto e = EncodingFromName(value)) {
+        o.TextEncoding = *e;
+        return {};
+      }
+      return "unknown encoding '" + value + "' (use utf-8 or windows-1252)";
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* CommandName(Command command) {
+  const CommandInfo* c = FindCommand(command);
+  return c ? c->Name : "";
+}
+
+const char* FormatName(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Text: return "text";
+    case OutputFormat::Json: return "json";
+    case OutputFormat::Html: return "html";
+    case OutputFormat::Csv: return "csv";
+  }
+  return "";
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+  ParsedArguments parsed;
+  CliOptions& o = parsed.Options;
+  std::optional<OutputFormat> format;
+  bool optionsEnded = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+    if (!isOption) {
+      if (o.Cmd == Command::None) {
+        if (arg == "help") {
+          o.Help = true;
+          continue;
+        }
+        const CommandInfo* c = FindCommand(arg);
+        if (!c) {
+          parsed.Error = "unknown command '" + arg + "'";
+          return parsed;
+        }
+        o.Cmd = c->Cmd;
+      } else {
+        o.Files.push_back(arg);
+      }
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.Help = true;
+      continue;
+    }
+    if (arg == "--version" || arg == "-V") {
+      o.Version = true;
+      continue;
+    }
+    // "--name=value", "--name value", "-o value" and "-ovalue".
+    std::string name = arg;
+    std::optional<std::string> value;
+    if (arg.rfind("--", 0) == 0) {
+      if (auto eq = arg.find('='); eq != std::string::npos) {
+        name = arg.substr(0, eq);
+        value = arg.substr(eq + 1);
+      }
+    } else if (arg.size() > 2) {
+      name = arg.substr(0, 2);
+      value = arg.substr(2);
+    }
+    const std::optional<ValueOption> option = FindValueOption(name);
+    if (!option) {
+      parsed.Error = "unknown option '" + name + "'";
+      return parsed;
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) {
+        parsed.Error = "option '" + name + "' needs a value";
+        return parsed;
+      }
+      value = args[++i];
+    }
+    if (std::string e = SetValue(o, *option, name, *value, format); !e.empty()) {
+      parsed.Error = e;
+      return parsed;
+    }
+  }
+
+  if (o.Help || o.Version) return parsed;
+  if (o.Cmd == Command::None) {
+    parsed.Error = "no command given";
+    return parsed;
+  }
+  const CommandInfo* c = FindCommand(o.Cmd);
+  o.Format = format.value_or(c->DefaultFormat);
+  if (std::find(c->Formats.begin(), c->Formats.end(), o.Format) == c->Formats.end()) {
+    parsed.Error =
+        std::string("the ") + c->Name + " command has no " + FormatName(o.Format) + " format";
+    return parsed;
+  }
+  if (o.Files.empty()) {
+    parsed.Error = std::string("no data file given to ") + c->Name;
+    return parsed;
+  }
+  return parsed;
+}
+
+}  // namespace kodra::cli

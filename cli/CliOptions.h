@@ -1,0 +1,40 @@
+#pragma once
+// What the command line asks for: the command, its files and its options.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kodra::cli {
+
+enum class Command { None, Report, Check, Summary, Export, Results };
+enum class OutputFormat { Text, Json, Html, Csv };
+enum class Encoding { Utf8, Windows1252 };
+
+struct CliOptions {
+  Command Cmd = Command::None;
+  std::vector<std::string> Files;
+  OutputFormat Format = OutputFormat::Text;
+  std::string Output;               // -o: empty writes to standard output
+  std::optional<std::string> Type;  // --type: "centerPivot" or "solidSet"
+  std::optional<std::string> UserFile;
+  std::optional<std::string> Date;  // --date, as typed (UTF-8)
+  std::optional<std::string> Time;
+  Encoding TextEncoding = Encoding::Utf8;
+  bool Help = false;
+  bool Version = false;
+};
+
+struct ParsedArguments {
+  CliOptions Options;
+  std::string Error;  // empty when the arguments were understood
+  bool Ok() const { return Error.empty(); }
+};
+
+// `args` are the arguments after the program name.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+const char* CommandName(Command command);
+const char* FormatName(OutputFormat format);
+
+}  // namespace kodra::cli

@@ -1,0 +1,75 @@
+// The command line as the tool understands it, and how it says what it
+// does not understand.
+
+#include <gtest/gtest.h>
+
+#include "cli/CliOptions.h"
+
+namespace kodra::cli {
+namespace {
+
+TEST(CliOptions, ReadsCommandFilesAndOptionsInAnyOrder) {
+  const ParsedArguments p = ParseArguments(
+      {"report", "a.cpd", "--format", "json", "b.ssd", "-o", "out", "--type=solidSet", "--user",
+       "u.usr", "--date", "1/2/2024", "--time=9:00:00 AM", "--encoding", "Windows-1252"});
+  ASSERT_TRUE(p.Ok()) << p.Error;
+  const CliOptions& o = p.Options;
+  EXPECT_EQ(o.Cmd, Command::Report);
+  EXPECT_EQ(o.Files, (std::vector<std::string>{"a.cpd", "b.ssd"}));
+  EXPECT_EQ(o.Format, OutputFormat::Json);
+  EXPECT_EQ(o.Output, "out");
+  EXPECT_EQ(o.Type, "solidSet");
+  EXPECT_EQ(o.UserFile, "u.usr");
+  EXPECT_EQ(o.Date, "1/2/2024");
+  EXPECT_EQ(o.Time, "9:00:00 AM");
+  EXPECT_EQ(o.TextEncoding, Encoding::Windows1252);
+}
+
+TEST(CliOptions, DefaultFormatsAndShortForms) {
+  EXPECT_EQ(ParseArguments({"report", "a.cpd"}).Options.Format, OutputFormat::Text);
+  EXPECT_EQ(ParseArguments({"results", "a.cpd"}).Options.Format, OutputFormat::Csv);
+  const ParsedArguments p = ParseArguments({"export", "-fjson", "-oout.txt", "a.cpd"});
+  ASSERT_TRUE(p.Ok()) << p.Error;
+  EXPECT_EQ(p.Options.Format, OutputFormat::Json);
+  EXPECT_EQ(p.Options.Output, "out.txt");
+  // After "--" a name that looks like an option is a file.
+  EXPECT_EQ(ParseArguments({"check", "--", "-odd.cpd"}).Options.Files,
+            std::vector<std::string>{"-odd.cpd"});
+}
+
+TEST(CliOptions, HelpAndVersionNeedNothingElse) {
+  EXPECT_TRUE(ParseArguments({"--help"}).Options.Help);
+  EXPECT_TRUE(ParseArguments({"help"}).Options.Help);
+  EXPECT_TRUE(ParseArguments({"-V"}).Options.Version);
+  const ParsedArguments p = ParseArguments({"report", "--help"});
+  EXPECT_TRUE(p.Options.Help);
+  EXPECT_EQ(p.Options.Cmd, Command::Report);
+}
+
+TEST(CliOptions, RefusesWhatItCannotFollow) {
+  struct Case {
+    std::vector<std::string> Args;
+    const char* Error;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"print", "a.cpd"}, "unknown command 'print'"},
+      {{"report"}, "no data file given to report"},
+      {{"report", "a.cpd", "--colour"}, "unknown option '--colour'"},
+      {{"report", "a.cpd", "-o"}, "option '-o' needs a value"},
+      {{"report", "a.cpd", "--format", "pdf"}, "unknown format 'pdf' for --format"},
+      {{"check", "a.cpd", "--format", "html"}, "the check command has no html format"},
+      {{"results", "a.cpd", "--format", "text"}, "the results command has no text format"},
+      {{"report", "a.cpd", "--type", "pivot"},
+       "unknown type 'pivot' (use centerPivot or solidSet)"},
+      {{"report", "a.cpd", "--encoding", "latin9"},
+       "unknown encoding 'latin9' (use utf-8 or windows-1252)"},
+  };
+  for (const Case& c : cases) {
+    const ParsedArguments p = ParseArguments(c.Args);
+    EXPECT_EQ(p.Error, c.Error) << ::testing::PrintToString(c.Args);
+  }
+}
+
+}  // namespace
+}  // namespace kodra::cli

@@ -1,0 +1,80 @@
+#include "analysis/centerpivot/CheckCenterPivotData.h"
+#include "analysis/solidset/CheckSolidSetData.h"
+#include "app/RunError.h"
+#include "cli/CommandRunner.h"
+#include "cli/Commands.h"
+#include "cli/JsonFields.h"
+
+namespace kodra::cli {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& findings) {
+  std::string text;
+  for (const std::string& f : findings) text += f;
+  return text;
+}
+
+nlohmann::ordered_json JsonList(const std::vector<std::string>& findings) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const std::string& f : findings) list.push_back(JsonText(f));
+  return list;
+}
+
+// The findings under two headings, each as the check wrote it.
+std::string CheckText(const DataCheckFindings& findings) {
+  if (findings.Errors.empty() && findings.Warnings.empty()) {
+    return "No errors or warnings.\r\n";
+  }
+  std::string text;
+  if (!findings.Errors.empty()) text += "Errors:\r\n" + Joined(findings.Errors);
+  if (!findings.Warnings.empty()) {
+    if (!text.empty()) text += "\r\n";
+    text += "Warnings:\r\n" + Joined(findings.Warnings);
+  }
+  return text;
+}
+
+FileOutcome CheckFile(DataFileInput& input, const CommandContext& context, const MessageFn& show) {
+  FileOutcome outcome;
+  DataCheckFindings findings;
+  try {
+    findings = input.CenterPivot ? FindCenterPivotProblems(*input.CenterPivot)
+                                 : FindSolidSetProblems(*input.SolidSet);
+    // The findings are this command's output; the two boxes the windows
+    // show for them are only listed in the JSON "messages".
+    if (context.Options.Format == OutputFormat::Json) {
+      if (input.CenterPivot) {
+        CheckCenterPivotData(*input.CenterPivot, show);
+      } else {
+        CheckSolidSetData(*input.SolidSet, show);
+      }
+    }
+  } catch (const AnalysisFailure& failure) {
+    // A grid count that is not a number ends the check; the report
+    // shows this box and creates no report.
+    ShowRunError(show, failure.Error());
+    outcome.Text =
+        "The data check could not be completed (" + failure.Error().Description + ").\r\n";
+    outcome.Stopped = true;
+    outcome.Fields = {{"ok", false},
+                      {"errors", nlohmann::ordered_json::array()},
+                      {"warnings", nlohmann::ordered_json::array()}};
+    return outcome;
+  }
+  outcome.Text = CheckText(findings);
+  outcome.Stopped = !findings.Ok();
+  outcome.Fields = {{"ok", findings.Ok()},
+                    {"errors", JsonList(findings.Errors)},
+                    {"warnings", JsonList(findings.Warnings)}};
+  return outcome;
+}
+
+}  // namespace
+
+int ExecuteCheck(const CliOptions& options, const CliEnvironment& env, std::ostream& out,
+                 std::ostream& err) {
+  return RunCommand(options, env, out, err, {CheckFile});
+}
+
+}  // namespace kodra::cli

@@ -1,0 +1,98 @@
+#include "cli/CliHelp.h"
+
+namespace kodra::cli {
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: kodra-cli COMMAND FILE... [OPTIONS]
+
+Evaluates KODRA center pivot (.cpd) and solid set (.ssd) test files as the
+windows do. Each file is handled on its own.
+
+Commands:
+  report    the report as the report window shows it (--format text|json|html)
+  check     the error and warning lists of the data check (--format text|json)
+  summary   the data summary (--format text|json)
+  export    the export summary, as "Export Summary" writes it (--format text|json)
+  results   one row of computed figures per file (--format csv|json)
+
+Run 'kodra-cli COMMAND --help' for the details of one command.
+)";
+
+constexpr const char* CommonOptions = R"(
+Options:
+  -f, --format FORMAT     output format (see above)
+  -o, --output OUT        write to OUT instead of standard output: a file for one
+                          input, a folder (one output per input) for several
+  -t, --type TYPE         centerPivot or solidSet, whatever the file names end in
+                          (otherwise .cpd and .ssd, in any case, tell the type)
+  -u, --user FILE         user details (a user.usr) for the report headers; by
+                          default user.usr beside kodra-cli, else blank
+      --date TEXT         today's date in the solid set texts (default: now, M/D/YYYY)
+      --time TEXT         the time in the solid set texts (default: now, h:mm:ss AM/PM)
+      --encoding ENC      utf-8 (default) or windows-1252, the program's own bytes;
+                          JSON is always UTF-8 and HTML always the report window's file
+  -h, --help              this text
+  -V, --version           the version
+
+Message boxes the windows would show go to standard error as "Title: text"
+(with --format json they are listed in "messages" instead). With many files
+and standard error on a terminal, a progress line is shown there.
+
+Exit status: 0 every file reported (warnings allowed); 1 a data check (or the
+data) stopped some output; 2 a usage or file error.
+)";
+
+const char* CommandUsage(Command command) {
+  switch (command) {
+    case Command::Report:
+      return R"(Usage: kodra-cli report FILE... [--format text|json|html] [-o OUT] [OPTIONS]
+
+The report exactly as the report window shows it. text: the report text.
+html: the file "Save as HTML" writes (Windows-1252, with &, < and > escaped).
+json: {"file", "type", "text", "marks": [{"code", "start", "length"}, ...],
+"messages": [...], "built"}; offsets count characters of the text, CR LF as two.
+A data check that finds errors leaves "Errors in data file - report not
+created." as the text, and the exit status is 1.
+)";
+    case Command::Check:
+      return R"(Usage: kodra-cli check FILE... [--format text|json] [OPTIONS]
+
+The error and warning lists of the data check, each finding as the check wrote
+it. json adds "ok", "errors" and "warnings" to "file", "type", "text" and
+"messages" (the boxes the windows would show). Exit status 1 when some file
+has errors.
+)";
+    case Command::Summary:
+      return R"(Usage: kodra-cli summary FILE... [--format text|json] [-o OUT] [OPTIONS]
+
+The data summary the main window's "Print Data Summary" shows.
+)";
+    case Command::Export:
+      return R"(Usage: kodra-cli export FILE... [--format text|json] [-o OUT] [OPTIONS]
+
+The export summary as the main window's "Export Summary" writes it, final line
+end included: one comma-separated line per gauge or grid point.
+)";
+    case Command::Results:
+      return R"(Usage: kodra-cli results FILE... [--format csv|json] [-o OUT] [OPTIONS]
+
+One row per file with the computed figures: file, type, GaugeCount,
+PointCount, AverageDepth, ChristiansenCU, HeermannHeinCU, LowQuarterDU,
+IrrigatedAcres, CalculatedFlowRate, ApplicationEfficiency, ApplicationRate.
+The data check runs first; a figure the system type does not have, and every
+figure of a file the check stopped, is left empty (null in JSON). CSV has a
+heading row; -o names one file for the whole table.
+)";
+    case Command::None: break;
+  }
+  return Usage;
+}
+
+}  // namespace
+
+std::string HelpText(Command command) {
+  return std::string(CommandUsage(command)) + CommonOptions;
+}
+
+}  // namespace kodra::cli

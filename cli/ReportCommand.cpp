@@ -1,0 +1,45 @@
+#include "analysis/centerpivot/CenterPivotReport.h"
+#include "analysis/reporttext/ReportHtml.h"
+#include "analysis/solidset/SolidSetReport.h"
+#include "app/Win1252.h"
+#include "cli/CommandRunner.h"
+#include "cli/Commands.h"
+#include "cli/JsonFields.h"
+
+namespace kodra::cli {
+
+namespace {
+
+FileOutcome ReportFile(DataFileInput& input, const CommandContext& context, const MessageFn& show) {
+  // The header prints the file's full path, as the windows hold it.
+  const std::string fileName = Utf8ToWin1252(FullPath(input.Path));
+  ReportText report;
+  if (input.CenterPivot) {
+    CenterPivotResults results{};
+    report = BuildCenterPivotReport(*input.CenterPivot, results, context.User, show, fileName);
+  } else {
+    SolidSetResults results{};
+    report =
+        BuildSolidSetReport(*input.SolidSet, results, context.User, context.Clock, show, fileName);
+  }
+  FileOutcome outcome;
+  if (context.Options.Format == OutputFormat::Html) {
+    outcome.Text = ReportHtml(report.Text);
+    outcome.TextIsFileBytes = true;
+  } else {
+    outcome.Text = std::move(report.Text);
+  }
+  outcome.Stopped = !report.Built;
+  if (outcome.Stopped) outcome.Problem = "the data check stopped the report";
+  outcome.Fields = {{"built", report.Built}, {"marks", JsonMarks(report.Marks)}};
+  return outcome;
+}
+
+}  // namespace
+
+int ExecuteReport(const CliOptions& options, const CliEnvironment& env, std::ostream& out,
+                  std::ostream& err) {
+  return RunCommand(options, env, out, err, {ReportFile});
+}
+
+}  // namespace kodra::cli

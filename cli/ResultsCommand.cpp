@@ -1,0 +1,180 @@
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "analysis/centerpivot/ApplicationRate.h"
+#include "analysis/centerpivot/CenterPivotResults.h"
+#include "analysis/centerpivot/CheckCenterPivotData.h"
+#include "analysis/centerpivot/ComputeCenterPivot.h"
+#include "analysis/solidset/CheckSolidSetData.h"
+#include "analysis/solidset/ComputeSolidSet.h"
+#include "analysis/solidset/SolidSetResults.h"
+#include "app/RunError.h"
+#include "cli/CommandRunner.h"
+#include "cli/Commands.h"
+#include "cli/JsonFields.h"
+
+namespace kodra::cli {
+
+namespace {
+
+// The columns, named as the results members are. A figure a system type
+// does not have stays empty (null in JSON).
+enum Column {
+  GaugeCount,
+  PointCount,
+  AverageDepth,
+  ChristiansenCU,
+  HeermannHeinCU,
+  LowQuarterDU,
+  IrrigatedAcres,
+  CalculatedFlowRate,
+  ApplicationEfficiency,
+  ApplicationRate,
+  ColumnCount
+};
+
+constexpr const char* ColumnNames[ColumnCount] = {
+    "GaugeCount",     "PointCount",         "AverageDepth",
+    "ChristiansenCU", "HeermannHeinCU",     "LowQuarterDU",
+    "IrrigatedAcres", "CalculatedFlowRate", "ApplicationEfficiency",
+    "ApplicationRate"};
+
+// A count, a 32-bit result member, or a figure worked out in double
+// precision (the application rate at the last tower). Each is written as
+// the shortest text that reads back as the same number.
+struct Figure {
+  enum Kind { Count, Single, Double } Of = Single;
+  double Value = 0;
+};
+using Row = std::array<std::optional<Figure>, ColumnCount>;
+
+Figure CountFigure(int n) {
+  return {Figure::Count, static_cast<double>(n)};
+}
+Figure SingleFigure(float v) {
+  return {Figure::Single, v};
+}
+
+std::string Heading() {
+  std::string heading = "file,type";
+  for (const char* name : ColumnNames) heading += std::string(",") + name;
+  return heading + "\r\n";
+}
+
+// A path holding a comma, a quote or a line break is quoted, as CSV does.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string FigureText(const Figure& f) {
+  char text[32];
+  std::to_chars_result r{};
+  switch (f.Of) {
+    case Figure::Count: return std::to_string(static_cast<long>(f.Value));
+    case Figure::Single:
+      r = std::to_chars(text, text + sizeof text, static_cast<float>(f.Value));
+      break;
+    case Figure::Double: r = std::to_chars(text, text + sizeof text, f.Value); break;
+  }
+  return std::string(text, r.ptr);
+}
+
+nlohmann::ordered_json FigureJson(const Figure& f) {
+  switch (f.Of) {
+    case Figure::Count: return static_cast<long>(f.Value);
+    case Figure::Single: return JsonFigure(static_cast<float>(f.Value));
+    case Figure::Double: break;
+  }
+  return std::isfinite(f.Value) ? nlohmann::ordered_json(f.Value) : nlohmann::ordered_json(nullptr);
+}
+
+// The application rate at the last tower stands in the ApplicationRate
+// column: the center pivot's rate, as its report prints it.
+Row CenterPivotRow(CenterPivotRecord& record, const CenterPivotResults& r) {
+  Row row;
+  row[GaugeCount] = CountFigure(r.GaugeCount);
+  row[AverageDepth] = SingleFigure(r.AverageDepth);
+  row[ChristiansenCU] = SingleFigure(r.ChristiansenCU);
+  row[HeermannHeinCU] = SingleFigure(r.HeermannHeinCU);
+  row[LowQuarterDU] = SingleFigure(r.LowQuarterDU);
+  row[IrrigatedAcres] = SingleFigure(r.IrrigatedAcres);
+  row[CalculatedFlowRate] = SingleFigure(r.CalculatedFlowRate);
+  row[ApplicationEfficiency] = SingleFigure(r.ApplicationEfficiency);
+  if (std::optional<double> rate = ApplicationRateAtLastTower(record)) {
+    row[ApplicationRate] = Figure{Figure::Double, *rate};
+  }
+  return row;
+}
+
+Row SolidSetRow(const SolidSetResults& r) {
+  Row row;
+  row[PointCount] = CountFigure(r.PointCount);
+  row[AverageDepth] = SingleFigure(r.AverageDepth);
+  row[ChristiansenCU] = SingleFigure(r.ChristiansenCU);
+  row[LowQuarterDU] = SingleFigure(r.LowQuarterDU);
+  row[ApplicationRate] = SingleFigure(r.ApplicationRate);
+  return row;
+}
+
+// The report's road without its text: the data check (with its boxes),
+// then the computation (with its box, if it fails). Nothing when the
+// check stops it.
+std::optional<Row> ComputedRow(DataFileInput& input, const MessageFn& show) {
+  if (input.CenterPivot) {
+    if (!CheckCenterPivotData(*input.CenterPivot, show)) return std::nullopt;
+    CenterPivotResults results{};
+    ComputeCenterPivot(*input.CenterPivot, results, show);
+    return CenterPivotRow(*input.CenterPivot, results);
+  }
+  try {
+    if (!CheckSolidSetData(*input.SolidSet, show)) return std::nullopt;
+  } catch (const AnalysisFailure& failure) {
+    ShowRunError(show, failure.Error());
+    return std::nullopt;
+  }
+  SolidSetResults results{};
+  ComputeSolidSet(*input.SolidSet, results, show);
+  return SolidSetRow(results);
+}
+
+FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
+                        const MessageFn& show) {
+  const std::optional<Row> row = ComputedRow(input, show);
+  FileOutcome outcome;
+  // The row is made of the path as given and ASCII figures: already the
+  // bytes to write.
+  outcome.TextIsFileBytes = true;
+  outcome.Text = CsvField(input.Path) + "," + TypeName(*input.Type);
+  const bool json = context.Options.Format == OutputFormat::Json;
+  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+  for (int c = 0; c < ColumnCount; ++c) {
+    outcome.Text += ",";
+    const bool has = row && (*row)[c];
+    if (has) outcome.Text += FigureText(*(*row)[c]);
+    if (json) figures[ColumnNames[c]] = has ? FigureJson(*(*row)[c]) : nullptr;
+  }
+  outcome.Text += "\r\n";
+  if (!row) {
+    outcome.Stopped = true;
+    outcome.Problem = "the data check stopped the computation";
+  }
+  if (json) outcome.Fields = {{"results", row ? figures : nlohmann::ordered_json(nullptr)}};
+  return outcome;
+}
+
+}  // namespace
+
+int ExecuteResults(const CliOptions& options, const CliEnvironment& env, std::ostream& out,
+                   std::ostream& err) {
+  return RunCommand(options, env, out, err, {ResultsFile, true, Heading()});
+}
+
+}  // namespace kodra::cli

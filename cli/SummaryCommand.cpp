@@ -1,0 +1,39 @@
+#include "analysis/centerpivot/CenterPivotSummary.h"
+#include "analysis/solidset/SolidSetSummary.h"
+#include "app/Win1252.h"
+#include "cli/CommandRunner.h"
+#include "cli/Commands.h"
+
+namespace kodra::cli {
+
+namespace {
+
+FileOutcome SummaryFile(DataFileInput& input, const CommandContext& context,
+                        const MessageFn& show) {
+  const std::string fileName = Utf8ToWin1252(FullPath(input.Path));
+  FileOutcome outcome;
+  if (input.CenterPivot) {
+    outcome.Text = CenterPivotDataSummary(*input.CenterPivot, fileName);
+    return outcome;
+  }
+  std::optional<std::string> summary =
+      SolidSetDataSummary(*input.SolidSet, fileName, context.Clock, show);
+  if (summary) {
+    outcome.Text = std::move(*summary);
+  } else {
+    // The "Error" box has been shown; like the windows, no summary.
+    outcome.Stopped = true;
+    outcome.NoOutput = true;
+    outcome.Problem = "the data summary cannot be built from this data";
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int ExecuteSummary(const CliOptions& options, const CliEnvironment& env, std::ostream& out,
+                   std::ostream& err) {
+  return RunCommand(options, env, out, err, {SummaryFile});
+}
+
+}  // namespace kodra::cli

@@ -1,0 +1,129 @@
+// Files kodra-cli cannot use: one line on standard error naming the file
+// and the reason, status 2, and the other files are still handled.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "analysis/centerpivot/CenterPivotReport.h"
+#include "app/Win1252.h"
+#include "tests/cli/CliTestFiles.h"
+
+namespace kodra::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BadInput {
+  const char* Name;
+  const char* Reason;
+  void (*Make)(const std::string& path);
+};
+
+const BadInput BadInputs[] = {
+    {"missing.cpd", "the file does not exist", [](const std::string&) {}},
+    {"folder.cpd", "this is a folder, not a file",
+     [](const std::string& p) { fs::create_directory(p); }},
+    {"folder", "this is a folder, not a file",
+     [](const std::string& p) { fs::create_directory(p); }},
+    {"short.cpd", "the file is too short to hold a test record",
+     [](const std::string& p) { WriteBytes(p, std::string(9001, ' ')); }},
+    {"short.ssd", "the file is too short to hold a test record",
+     [](const std::string& p) { WriteBytes(p, std::string(9002, ' ')); }},
+    {"empty.ssd", "the file is too short to hold a test record",
+     [](const std::string& p) { WriteBytes(p, ""); }},
+    {"notes.txt", "unknown file type (the name must end in .cpd or .ssd, or give --type)",
+     [](const std::string& p) { WriteBytes(p, std::string(10930, ' ')); }},
+    {"missing", "the file does not exist", [](const std::string&) {}},
+};
+
+TEST(CliBadInput, EachIsOneLineAndTheOtherFilesAreStillHandled) {
+  TempDir dir("cli_bad_input");
+  const std::string good = WriteRecordFile(dir, "good.cpd", SampleCenterPivot());
+  const std::string goodReport = RunTool({"report", good}).Out;
+  for (const BadInput& bad : BadInputs) {
+    SCOPED_TRACE(bad.Name);
+    const std::string path = dir.File(bad.Name);
+    bad.Make(path);
+    for (const char* command : {"report", "check", "summary", "export", "results"}) {
+      const CliRun alone = RunTool({command, path});
+      EXPECT_EQ(alone.Status, 2) << command;
+      EXPECT_EQ(alone.Err, "kodra-cli: " + path + ": " + bad.Reason + "\n") << command;
+    }
+    EXPECT_EQ(RunTool({"report", path}).Out, "");
+    const CliRun withGood = RunTool({"report", path, good});
+    EXPECT_EQ(withGood.Status, 2);
+    EXPECT_EQ(withGood.Err, "kodra-cli: " + path + ": " + bad.Reason + "\n");
+    EXPECT_EQ(withGood.Out, "==> " + good + " <==\r\n" + goodReport);
+  }
+}
+
+TEST(CliBadInput, JsonKeepsTheFileInItsPlaceWithTheReason) {
+  TempDir dir("cli_bad_input_json");
+  const std::string good = WriteRecordFile(dir, "good.ssd", SampleSolidSet());
+  const CliRun run = RunTool({"check", dir.File("none.cpd"), good, "--format", "json"});
+  EXPECT_EQ(run.Status, 2);
+  const nlohmann::json j = nlohmann::json::parse(run.Out);
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_EQ(j[0]["file"], dir.File("none.cpd"));
+  EXPECT_EQ(j[0]["type"], "centerPivot");
+  EXPECT_EQ(j[0]["error"], "the file does not exist");
+  EXPECT_EQ(j[1]["file"], good);
+  EXPECT_EQ(j[1]["ok"], true);
+}
+
+TEST(CliBadInput, TypeOptionReadsAnyName) {
+  TempDir dir("cli_bad_input_type");
+  const std::string path = WriteRecordFile(dir, "block.dat", SampleSolidSet());
+  const std::string upper = WriteRecordFile(dir, "BLOCK.SSD", SampleSolidSet());
+  const CliRun run = RunTool({"results", path, "--type", "solidSet"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(RunTool({"results", upper}).Status, 0);
+  // The wrong type for the record: a solid set file read as a center
+  // pivot holds no usable test, and the data check says so.
+  const CliRun wrong = RunTool({"report", upper, "--type", "centerPivot"});
+  EXPECT_EQ(wrong.Status, 1);
+}
+
+TEST(CliBadInput, AnUnreadableFileIsNamed) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir("cli_bad_input_unreadable");
+  const std::string path = WriteRecordFile(dir, "locked.cpd", SampleCenterPivot());
+  fs::permissions(path, fs::perms::none);
+  const CliRun run = RunTool({"report", path});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "kodra-cli: " + path + ": the file cannot be read\n");
+}
+
+TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
+  TempDir dir("cli_bad_input_nan");
+  CenterPivotRecord r = SampleCenterPivot();
+  r.Gauges[4].Volume = std::numeric_limits<float>::quiet_NaN();
+  r.Gauges[7].Volume = std::numeric_limits<float>::infinity();
+  const std::string path = WriteRecordFile(dir, "nan.cpd", r);
+
+  MessageRecorder boxes;
+  CenterPivotResults results;
+  CenterPivotRecord own = r;
+  const ReportText report = BuildCenterPivotReport(own, results, {}, boxes.Fn(),
+                                                   fs::absolute(path).lexically_normal().string());
+
+  const CliRun run = RunTool({"report", path, "--format", "json"});
+  const nlohmann::json j = nlohmann::json::parse(run.Out);
+  EXPECT_EQ(j["text"], Win1252ToUtf8(report.Text));
+  ASSERT_EQ(j["messages"].size(), boxes.Shown.size());
+  for (std::size_t i = 0; i < boxes.Shown.size(); ++i) {
+    EXPECT_EQ(j["messages"][i]["title"], boxes.Shown[i].Title);
+  }
+  EXPECT_EQ(run.Status, report.Built ? 0 : 1);
+  // The figures that are not numbers are null in JSON, not invalid JSON.
+  const CliRun figures = RunTool({"results", path, "--format", "json"});
+  EXPECT_NO_THROW(nlohmann::json::parse(figures.Out));
+}
+
+}  // namespace
+}  // namespace kodra::testing

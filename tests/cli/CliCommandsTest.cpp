@@ -1,0 +1,278 @@
+// kodra-cli check, summary, export and results: each gives what the
+// analysis itself gives for the file, in text and in JSON.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "analysis/centerpivot/CenterPivotSummary.h"
+#include "analysis/centerpivot/CheckCenterPivotData.h"
+#include "analysis/centerpivot/ComputeCenterPivot.h"
+#include "analysis/solidset/CheckSolidSetData.h"
+#include "analysis/solidset/ComputeSolidSet.h"
+#include "analysis/solidset/SolidSetSummary.h"
+#include "app/Win1252.h"
+#include "tests/cli/CliTestFiles.h"
+
+namespace kodra::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string FullPath(const std::string& path) {
+  return fs::absolute(path).lexically_normal().string();
+}
+
+std::vector<std::string> Split(const std::string& line, char sep) {
+  std::vector<std::string> cells;
+  std::stringstream in(line);
+  for (std::string cell; std::getline(in, cell, sep);) cells.push_back(cell);
+  if (!line.empty() && line.back() == sep) cells.emplace_back();
+  return cells;
+}
+
+// The CSV table as rows of cells, line ends removed.
+std::vector<std::vector<std::string>> Table(const std::string& csv) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = 0;
+  for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    rows.push_back(Split(csv.substr(start, end - start), ','));
+  }
+  EXPECT_EQ(start, csv.size()) << "every row ends in CR LF";
+  return rows;
+}
+
+class CliCommands : public ::testing::Test {
+ protected:
+  CliCommands()
+      : dir_("cli_commands"),
+        pivot_(WriteRecordFile(dir_, "pivot.cpd", SampleCenterPivot())),
+        block_(WriteRecordFile(dir_, "block.ssd", SampleSolidSet())) {}
+  TempDir dir_;
+  std::string pivot_, block_;
+};
+
+TEST_F(CliCommands, CheckListsTheFindingsAsWritten) {
+  EXPECT_EQ(RunTool({"check", pivot_}).Out, "No errors or warnings.\r\n");
+
+  CenterPivotRecord r = SampleCenterPivot();
+  WriteField(r.ClientName, "");
+  WriteField(r.PercentTimer, "");
+  r.Gauges[2].Volume = 0;
+  const std::string path = WriteRecordFile(dir_, "faulty.cpd", r);
+  const DataCheckFindings own = FindCenterPivotProblems(r);
+  ASSERT_EQ(own.Errors.size(), 1u);
+  ASSERT_GE(own.Warnings.size(), 2u);
+
+  const CliRun run = RunTool({"check", path});
+  EXPECT_EQ(run.Status, 1);
+  std::string expected = "Errors:\r\n" + own.Errors[0] + "\r\nWarnings:\r\n";
+  for (const std::string& w : own.Warnings) expected += w;
+  EXPECT_EQ(run.Out, expected);
+  EXPECT_EQ(run.Err, "");  // the findings are the output, not echoed again
+
+  MessageRecorder boxes;
+  CenterPivotRecord again = SampleCenterPivot();
+  WriteField(again.ClientName, "");
+  WriteField(again.PercentTimer, "");
+  again.Gauges[2].Volume = 0;
+  CheckCenterPivotData(again, boxes.Fn());
+  const json j = json::parse(RunTool({"check", path, "--format", "json"}).Out);
+  EXPECT_EQ(j["ok"], false);
+  EXPECT_EQ(j["errors"], json(own.Errors));
+  EXPECT_EQ(j["warnings"], json(own.Warnings));
+  EXPECT_EQ(j["text"], expected);
+  ASSERT_EQ(j["messages"].size(), boxes.Shown.size());
+  for (std::size_t i = 0; i < boxes.Shown.size(); ++i) {
+    EXPECT_EQ(j["messages"][i]["title"], boxes.Shown[i].Title);
+    EXPECT_EQ(j["messages"][i]["text"], boxes.Shown[i].Text);
+  }
+}
+
+TEST_F(CliCommands, CheckOfAGridCountThatIsNotANumber) {
+  SolidSetRecord r = SampleSolidSet();
+  WriteField(r.NumberX, "five");
+  const std::string path = WriteRecordFile(dir_, "count.ssd", r);
+  const CliRun run = RunTool({"check", path});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "The data check could not be completed (Type mismatch).\r\n");
+  EXPECT_EQ(run.Err.rfind("Error: Sorry, an error occurred generating report...\n", 0), 0u);
+  const json j = json::parse(RunTool({"check", path, "--format", "json"}).Out);
+  EXPECT_EQ(j["ok"], false);
+  EXPECT_EQ(j["messages"][0]["title"], "Error");
+}
+
+TEST_F(CliCommands, SummaryIsTheDataSummary) {
+  CenterPivotRecord cp = SampleCenterPivot();
+  EXPECT_EQ(RunTool({"summary", pivot_}).Out,
+            Win1252ToUtf8(CenterPivotDataSummary(cp, FullPath(pivot_))));
+  SolidSetRecord ss = SampleSolidSet();
+  MessageRecorder boxes;
+  const auto own =
+      SolidSetDataSummary(ss, FullPath(block_), {"7/4/2024", "3:05:09 PM"}, boxes.Fn());
+  ASSERT_TRUE(own);
+  const CliRun run = RunTool({"summary", block_, "--encoding", "windows-1252"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, *own);
+}
+
+TEST_F(CliCommands, ASummaryTheDataCannotGiveIsLeftOut) {
+  SolidSetRecord r = SampleSolidSet();
+  WriteField(r.NumberY, "");
+  const std::string path = WriteRecordFile(dir_, "blank.ssd", r);
+  const std::string out = dir_.File("summary.txt");
+  const CliRun run = RunTool({"summary", path, "-o", out});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(run.Err.rfind("Error: Sorry, an error occurred generating report...\n", 0), 0u);
+  EXPECT_TRUE(run.Err.ends_with("kodra-cli: " + path +
+                                ": the data summary cannot be built from this data\n"));
+}
+
+TEST_F(CliCommands, ExportIsTheExportSummaryWithItsFinalLineEnd) {
+  CenterPivotRecord cp = SampleCenterPivot();
+  CenterPivotResults cpResults;
+  MessageRecorder boxes;
+  const std::string cpExport = CenterPivotExportSummary(cp, cpResults, boxes.Fn());
+  EXPECT_EQ(cpExport.substr(0, 16), "1,20,0.49\r\n2,40,");  // gauge 1: 100 cc, 0.4856 in
+  EXPECT_EQ(RunTool({"export", pivot_}).Out, cpExport + "\r\n");
+
+  SolidSetRecord ss = SampleSolidSet();
+  SolidSetResults ssResults;
+  const std::string ssExport = SolidSetExportSummary(ss, ssResults, boxes.Fn());
+  const json j = json::parse(RunTool({"export", block_, "--format", "json"}).Out);
+  EXPECT_EQ(j["text"], ssExport + "\r\n");
+  EXPECT_TRUE(boxes.Shown.empty());
+}
+
+TEST_F(CliCommands, AnExportTheDataCannotGiveIsNamed) {
+  SolidSetRecord r = SampleSolidSet();
+  WriteField(r.NumberX, "");
+  const std::string path = WriteRecordFile(dir_, "blank.ssd", r);
+  const CliRun run = RunTool({"export", path, block_});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "kodra-cli: " + path +
+                         ": the export summary cannot be built from this data (Type mismatch)\n");
+  EXPECT_EQ(run.Out.find(path), std::string::npos);  // nothing for it
+  EXPECT_NE(run.Out.find(block_), std::string::npos);
+}
+
+TEST_F(CliCommands, ResultsAreTheComputedFiguresOneRowPerFile) {
+  const CliRun run = RunTool({"results", pivot_, block_});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  const auto rows = Table(run.Out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{
+                         "file", "type", "GaugeCount", "PointCount", "AverageDepth",
+                         "ChristiansenCU", "HeermannHeinCU", "LowQuarterDU", "IrrigatedAcres",
+                         "CalculatedFlowRate", "ApplicationEfficiency", "ApplicationRate"}));
+
+  // Each figure reads back as the very number the analysis computed.
+  CenterPivotRecord cp = SampleCenterPivot();
+  CenterPivotResults c;
+  MessageRecorder boxes;
+  ComputeCenterPivot(cp, c, boxes.Fn());
+  const std::vector<std::string>& p = rows[1];
+  EXPECT_EQ(p[0], pivot_);
+  EXPECT_EQ(p[1], "centerPivot");
+  EXPECT_EQ(p[2], "12");
+  EXPECT_EQ(p[3], "");
+  EXPECT_EQ(std::strtof(p[4].c_str(), nullptr), c.AverageDepth);
+  EXPECT_EQ(std::strtof(p[5].c_str(), nullptr), c.ChristiansenCU);
+  EXPECT_EQ(std::strtof(p[6].c_str(), nullptr), c.HeermannHeinCU);
+  EXPECT_EQ(std::strtof(p[7].c_str(), nullptr), c.LowQuarterDU);
+  EXPECT_EQ(std::strtof(p[8].c_str(), nullptr), c.IrrigatedAcres);
+  EXPECT_EQ(std::strtof(p[9].c_str(), nullptr), c.CalculatedFlowRate);
+  EXPECT_EQ(std::strtof(p[10].c_str(), nullptr), c.ApplicationEfficiency);
+
+  SolidSetRecord ss = SampleSolidSet();
+  SolidSetResults s;
+  ComputeSolidSet(ss, s, boxes.Fn());
+  const std::vector<std::string>& b = rows[2];
+  EXPECT_EQ(b[1], "solidSet");
+  EXPECT_EQ(b[2], "");
+  EXPECT_EQ(b[3], "20");
+  EXPECT_EQ(std::strtof(b[4].c_str(), nullptr), s.AverageDepth);
+  EXPECT_EQ(std::strtof(b[5].c_str(), nullptr), s.ChristiansenCU);
+  EXPECT_EQ(b[6], "");
+  EXPECT_EQ(std::strtof(b[7].c_str(), nullptr), s.LowQuarterDU);
+  EXPECT_EQ(b[8], "");
+  EXPECT_EQ(b[9], "");
+  EXPECT_EQ(b[10], "");
+  EXPECT_EQ(std::strtof(b[11].c_str(), nullptr), s.ApplicationRate);
+}
+
+TEST_F(CliCommands, ResultsOfUniformTestsByHand) {
+  // Every gauge 100 cc in a 10.16 cm gauge: 4 x 100 / (pi x 10.16^2) x
+  // 0.393700787 = 0.48561 inches. The radius 1200 + 60 + 60 = 1320 feet
+  // gives 40 pi = 125.664 acres; 100 feet in 10 minutes at a 50 % timer is
+  // 4 pi hours a turn, so 453 x 125.664 x 0.48561 / (4 pi) = 2199.8 GPM,
+  // 0.87993 of the 2500 GPM pumped; 2500 x 122.5 / (1260 x 30) = 8.1019
+  // inches an hour at the last tower.
+  CenterPivotRecord cp = SampleCenterPivot();
+  for (int i = 1; i <= 12; ++i) cp.Gauges[i].Volume = 100;
+  // Every point 50 cc in a 10 cm cup: 200 / (pi x 100) x 0.393700787 =
+  // 0.25064 inches, in 60 minutes.
+  SolidSetRecord ss = SampleSolidSet();
+  for (int i = 1; i <= 20; ++i) ss.Points[i].Volume = 50;
+  const std::string cpPath = WriteRecordFile(dir_, "uniform.cpd", cp);
+  const std::string ssPath = WriteRecordFile(dir_, "uniform.ssd", ss);
+
+  const json j = json::parse(RunTool({"results", cpPath, ssPath, "--format", "json"}).Out);
+  const json& c = j[0]["results"];
+  EXPECT_EQ(c["GaugeCount"], 12);
+  EXPECT_EQ(c["PointCount"], nullptr);
+  EXPECT_NEAR(c["AverageDepth"].get<double>(), 0.48561, 5e-5);
+  EXPECT_NEAR(c["ChristiansenCU"].get<double>(), 100, 1e-4);
+  EXPECT_NEAR(c["HeermannHeinCU"].get<double>(), 100, 1e-4);
+  EXPECT_NEAR(c["LowQuarterDU"].get<double>(), 100, 1e-3);
+  EXPECT_NEAR(c["IrrigatedAcres"].get<double>(), 125.664, 1e-3);
+  EXPECT_NEAR(c["CalculatedFlowRate"].get<double>(), 2199.8, 0.1);
+  EXPECT_NEAR(c["ApplicationEfficiency"].get<double>(), 0.87993, 5e-5);
+  EXPECT_NEAR(c["ApplicationRate"].get<double>(), 8.1019, 1e-4);
+  const json& s = j[1]["results"];
+  EXPECT_EQ(s["PointCount"], 20);
+  EXPECT_EQ(s["GaugeCount"], nullptr);
+  EXPECT_EQ(s["HeermannHeinCU"], nullptr);
+  EXPECT_NEAR(s["AverageDepth"].get<double>(), 0.25064, 5e-5);
+  EXPECT_NEAR(s["ChristiansenCU"].get<double>(), 100, 1e-4);
+  EXPECT_NEAR(s["LowQuarterDU"].get<double>(), 100, 1e-3);
+  EXPECT_NEAR(s["ApplicationRate"].get<double>(), 0.25064, 5e-5);
+  // The figure is the float's own shortest form, not its double expansion.
+  const std::string depth = Split(j[1]["text"].get<std::string>(), ',')[4];
+  EXPECT_EQ(depth.rfind("0.2506", 0), 0u);
+  EXPECT_LE(depth.size(), 11u);
+}
+
+TEST_F(CliCommands, ResultsOfAFileTheCheckStopsAreEmpty) {
+  CenterPivotRecord r = SampleCenterPivot();
+  WriteField(r.GaugeDiameter, "");
+  const std::string path = WriteRecordFile(dir_, "nodiameter.cpd", r);
+  const CliRun run = RunTool({"results", path, block_, "-o", dir_.File("table.csv")});
+  EXPECT_EQ(run.Status, 1);
+  const auto rows = Table(ReadBytes(dir_.File("table.csv")));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], (std::vector<std::string>{path, "centerPivot", "", "", "", "", "", "", "", "",
+                                               "", ""}));
+  EXPECT_EQ(rows[2][3], "20");
+  EXPECT_NE(run.Err.find("Errors in Data: "), std::string::npos);
+  EXPECT_TRUE(
+      run.Err.ends_with("kodra-cli: " + path + ": the data check stopped the computation\n"));
+  const json j = json::parse(RunTool({"results", path, "--format", "json"}).Out);
+  EXPECT_EQ(j["results"], nullptr);
+}
+
+TEST_F(CliCommands, ResultsQuoteAPathThatNeedsIt) {
+  const std::string path = WriteRecordFile(dir_, "a,\"b\".ssd", SampleSolidSet());
+  const std::string out = RunTool({"results", path}).Out;
+  const std::string quoted = "\"" + dir_.Path() + "/a,\"\"b\"\".ssd\",solidSet,";
+  EXPECT_NE(out.find("\r\n" + quoted), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kodra::testing

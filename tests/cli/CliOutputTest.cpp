@@ -1,0 +1,143 @@
+// Where the outputs go: standard output, the -o file, the -o folder; input
+// files never written; the progress line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/CliTestFiles.h"
+
+namespace kodra::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::size_t FileCount(const std::string& folder) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class CliOutput : public ::testing::Test {
+ protected:
+  CliOutput()
+      : dir_("cli_output"),
+        pivot_(WriteRecordFile(dir_, "pivot.cpd", SampleCenterPivot())),
+        block_(WriteRecordFile(dir_, "block.ssd", SampleSolidSet())) {}
+  TempDir dir_;
+  std::string pivot_, block_;
+};
+
+TEST_F(CliOutput, OneInputGoesIntoTheNamedFile) {
+  const std::string out = dir_.File("report.txt");
+  const CliRun run = RunTool({"report", pivot_, "-o", out});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(ReadBytes(out), RunTool({"report", pivot_}).Out);
+  // Written again, it is replaced whole; no temporary file stays behind.
+  RunTool({"export", block_, "-o", out});
+  EXPECT_EQ(ReadBytes(out), RunTool({"export", block_}).Out);
+  EXPECT_EQ(FileCount(dir_.Path()), 3u);
+}
+
+TEST_F(CliOutput, SeveralInputsGoIntoTheFolderOneFileEach) {
+  const std::string folder = dir_.File("reports");  // made when missing
+  const CliRun run = RunTool({"report", pivot_, block_, "-o", folder, "--format", "html"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(FileCount(folder), 2u);
+  EXPECT_EQ(ReadBytes(folder + "/pivot.cpd.html"),
+            RunTool({"report", pivot_, "--format", "html"}).Out);
+  EXPECT_EQ(ReadBytes(folder + "/block.ssd.html"),
+            RunTool({"report", block_, "--format", "html"}).Out);
+
+  // JSON: one object per file, not an array.
+  RunTool({"export", pivot_, block_, "-o", folder, "--format", "json"});
+  EXPECT_EQ(json::parse(ReadBytes(folder + "/pivot.cpd.json"))["file"], pivot_);
+  EXPECT_EQ(json::parse(ReadBytes(folder + "/block.ssd.json"))["type"], "solidSet");
+
+  // An existing folder takes a single input too.
+  RunTool({"summary", pivot_, "-o", folder});
+  EXPECT_EQ(ReadBytes(folder + "/pivot.cpd.txt"), RunTool({"summary", pivot_}).Out);
+}
+
+TEST_F(CliOutput, SameNamesFromTwoFoldersAreNotWrittenOverEachOther) {
+  fs::create_directory(dir_.File("other"));
+  const std::string twin = WriteRecordFile(dir_, "other/pivot.cpd", SampleCenterPivot());
+  const CliRun run = RunTool({"export", pivot_, twin, "-o", dir_.File("out")});
+  EXPECT_EQ(run.Status, 2);
+  const std::string target = (fs::path(dir_.File("out")) / "pivot.cpd.txt").string();
+  EXPECT_EQ(run.Err, "kodra-cli: " + target + ": already written for another file of the " +
+                         "same name; " + twin + " is left out\n");
+  EXPECT_EQ(FileCount(dir_.File("out")), 1u);
+}
+
+TEST_F(CliOutput, RefusesWhatItCannotFollow) {
+  WriteBytes(dir_.File("taken.txt"), "keep");
+  CliRun run = RunTool({"report", pivot_, block_, "-o", dir_.File("taken.txt")});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "kodra-cli: " + dir_.File("taken.txt") +
+                         ": with several files, -o must name a folder\n");
+  EXPECT_EQ(ReadBytes(dir_.File("taken.txt")), "keep");
+
+  // The input itself, by its own name or another.
+  const std::string before = ReadBytes(pivot_);
+  for (const std::string& out : {pivot_, dir_.Path() + "/./pivot.cpd"}) {
+    run = RunTool({"export", pivot_, "-o", out});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "kodra-cli: " + out + ": this is an input file; it is never overwritten\n");
+  }
+  EXPECT_EQ(ReadBytes(pivot_), before);
+
+  run = RunTool({"report", pivot_, "-o", dir_.File("no/such/folder/r.txt")});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(
+      run.Err.rfind(
+          "kodra-cli: " + dir_.File("no/such/folder/r.txt") + ": the file cannot be created", 0),
+      0u);
+}
+
+TEST_F(CliOutput, NoCommandWritesToItsInputs) {
+  const std::string pivotBytes = ReadBytes(pivot_);
+  const std::string blockBytes = ReadBytes(block_);
+  const auto pivotTime = fs::last_write_time(pivot_);
+  for (const char* command : {"report", "check", "summary", "export", "results"}) {
+    RunTool({command, pivot_, block_});
+    RunTool({command, pivot_, block_, "--format", "json"});
+  }
+  EXPECT_EQ(ReadBytes(pivot_), pivotBytes);
+  EXPECT_EQ(ReadBytes(block_), blockBytes);
+  EXPECT_EQ(fs::last_write_time(pivot_), pivotTime);
+}
+
+TEST_F(CliOutput, SeveralFilesOnStandardOutput) {
+  // Text: each output under a line naming its file, on a line of its own
+  // even after a report that ends without a line end.
+  const std::string block = RunTool({"report", block_}).Out;
+  const std::string pivot = RunTool({"report", pivot_}).Out;
+  ASSERT_FALSE(block.ends_with("\n"));
+  EXPECT_EQ(RunTool({"report", block_, pivot_}).Out,
+            "==> " + block_ + " <==\r\n" + block + "\r\n==> " + pivot_ + " <==\r\n" + pivot);
+  // JSON: an array in the order given.
+  const json j = json::parse(RunTool({"summary", pivot_, block_, "--format", "json"}).Out);
+  ASSERT_TRUE(j.is_array());
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_EQ(j[0]["file"], pivot_);
+  EXPECT_EQ(j[1]["file"], block_);
+  EXPECT_TRUE(json::parse(RunTool({"summary", pivot_, "--format", "json"}).Out).is_object());
+}
+
+TEST_F(CliOutput, ProgressLineOnlyOnATerminalWithManyFiles) {
+  std::vector<std::string> args = {"results"};
+  for (int i = 0; i < 11; ++i) args.push_back(pivot_);
+  EXPECT_EQ(RunTool(args, {}, false).Err, "");
+  const std::string err = RunTool(args, {}, true).Err;
+  EXPECT_NE(err.find("\rkodra-cli: 1/11 files (9%)"), std::string::npos);
+  EXPECT_NE(err.find("\rkodra-cli: 11/11 files (100%)"), std::string::npos);
+  EXPECT_TRUE(err.ends_with("\r"));  // cleared at the end
+  args.pop_back();
+  EXPECT_EQ(RunTool(args, {}, true).Err, "");
+}
+
+}  // namespace
+}  // namespace kodra::testing

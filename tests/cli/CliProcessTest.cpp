@@ -1,0 +1,80 @@
+// The kodra-cli program itself, run as a process: help, version, usage
+// errors, and a report on standard output.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/Win1252.h"
+#include "tests/cli/CliTestFiles.h"
+
+namespace kodra::testing {
+namespace {
+
+struct ProcessRun {
+  int Status = -1;
+  std::string Out;
+};
+
+// Runs the tool with `arguments` (already quoted for the shell); standard
+// error goes to `errFile`.
+ProcessRun RunProcess(const std::string& arguments, const std::string& errFile) {
+  const std::string command =
+      std::string("'") + KODRA_CLI_PATH + "' " + arguments + " 2>'" + errFile + "'";
+  ProcessRun run;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    run.Out.append(buffer, n);
+  }
+  const int status = ::pclose(pipe);
+  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(CliProcess, HelpVersionAndUsageErrors) {
+  TempDir dir("cli_process_usage");
+  const std::string err = dir.File("err.txt");
+
+  ProcessRun run = RunProcess("--version", err);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, std::string("kodra-cli ") + KODRA_VERSION_TEXT + "\n");
+
+  run = RunProcess("--help", err);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out.rfind("Usage: kodra-cli COMMAND FILE... [OPTIONS]\n", 0), 0u);
+  run = RunProcess("results --help", err);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out.rfind("Usage: kodra-cli results FILE...", 0), 0u);
+
+  run = RunProcess("", err);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(ReadBytes(err),
+            "kodra-cli: no command given\nTry 'kodra-cli --help' for more information.\n");
+  run = RunProcess("report a.cpd --colour red", err);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(ReadBytes(err),
+            "kodra-cli: unknown option '--colour'\n"
+            "Try 'kodra-cli --help' for more information.\n");
+}
+
+TEST(CliProcess, ReportsOnStandardOutput) {
+  TempDir dir("cli_process_report");
+  const std::string path = WriteRecordFile(dir, "block.ssd", SampleSolidSet());
+  const std::string err = dir.File("err.txt");
+  // An empty user file: blank details, whatever lies beside the program.
+  WriteBytes(dir.File("empty.usr"), "");
+  const ProcessRun run = RunProcess("report '" + path + "' --user '" + dir.File("empty.usr") +
+                                        "' --date 7/4/2024 --time '3:05:09 PM'",
+                                    err);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(ReadBytes(err), "");
+  EXPECT_EQ(run.Out, RunTool({"report", path}).Out);
+}
+
+}  // namespace
+}  // namespace kodra::testing

@@ -1,0 +1,85 @@
+// How long the analysis takes: the center pivot computation and report of a
+// 300-gauge test, the solid set report of a 12 x 25 grid, and reading a data
+// file. Figures only; nothing here fails on time.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "analysis/centerpivot/CenterPivotReport.h"
+#include "analysis/centerpivot/ComputeCenterPivot.h"
+#include "analysis/solidset/SolidSetReport.h"
+#include "bench/BenchRecords.h"
+#include "records/DataFiles.h"
+
+namespace kodra::bench {
+namespace {
+
+const MessageFn NoBoxes = [](const std::string&, const std::string&, MsgIcon, MsgButtons) {
+  return MsgAnswer::Ok;
+};
+
+void BM_ComputeCenterPivot(benchmark::State& state) {
+  CenterPivotRecord record = BenchCenterPivot(300, 1);
+  CenterPivotResults results;
+  for (auto _ : state) {
+    ComputeCenterPivot(record, results, NoBoxes);
+    benchmark::DoNotOptimize(results.ChristiansenCU);
+  }
+  if (results.GaugeCount != 300) state.SkipWithError("the test does not have 300 gauges");
+}
+BENCHMARK(BM_ComputeCenterPivot);
+
+void BM_BuildCenterPivotReport(benchmark::State& state) {
+  CenterPivotRecord record = BenchCenterPivot(300, 1);
+  CenterPivotResults results;
+  const UserRecord user = BenchUser();
+  std::size_t length = 0;
+  for (auto _ : state) {
+    ReportText report =
+        BuildCenterPivotReport(record, results, user, NoBoxes, "/data/tests/field.cpd");
+    length = report.Text.size();
+    benchmark::DoNotOptimize(report.Marks.data());
+  }
+  if (results.GaugeCount != 300) state.SkipWithError("the test does not have 300 gauges");
+  state.counters["chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_BuildCenterPivotReport);
+
+void BM_BuildSolidSetReport(benchmark::State& state) {
+  SolidSetRecord record = BenchSolidSet(12, 25, 1);
+  SolidSetResults results;
+  const UserRecord user = BenchUser();
+  const ReportClock clock{"7/4/2024", "3:05:09 PM"};
+  std::size_t marks = 0;
+  for (auto _ : state) {
+    ReportText report =
+        BuildSolidSetReport(record, results, user, clock, NoBoxes, "/data/tests/block.ssd");
+    marks = report.Marks.size();
+    benchmark::DoNotOptimize(report.Text.data());
+  }
+  if (marks != 300) state.SkipWithError("the layout does not have 300 cells");
+}
+BENCHMARK(BM_BuildSolidSetReport);
+
+void BM_ReadDataFile(benchmark::State& state) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "kodra-bench-read.cpd";
+  if (!WriteDataFile(path.string(), BenchCenterPivot(300, 1)).Ok()) {
+    state.SkipWithError("the data file cannot be written");
+    return;
+  }
+  CenterPivotRecord record;
+  for (auto _ : state) {
+    FileResult read = ReadDataFile(path.string(), record);
+    benchmark::DoNotOptimize(read.Error);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadDataFile);
+
+}  // namespace
+}  // namespace kodra::bench
+
+BENCHMARK_MAIN();

@@ -21,7 +21,8 @@ std::string ReadFieldBytes(const char* field, std::size_t width) {
 void WriteFieldBytes(char* field, std::size_t width, std::string_view text) {
   const std::string_view trimmed = TrimBlanks(text);
   const std::size_t n = std::min(width, trimmed.size());
-  std::memcpy(field, trimmed.data(), n);
+  // An empty view may have no data pointer at all, which memcpy must not see.
+  if (n > 0) std::memcpy(field, trimmed.data(), n);
   std::memset(field + n, ' ', width - n);
 }
 

@@ -1,0 +1,79 @@
+// Records the program never writes (every byte 0xFF, random bytes, huge
+// values): every center pivot text is still built, and failures take the
+// computation's error path.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "analysis/centerpivot/CenterPivotReport.h"
+#include "analysis/centerpivot/CenterPivotSummary.h"
+#include "centerpivot/CenterPivotSamples.h"
+#include "support/TestSupport.h"
+
+namespace kodra {
+namespace {
+
+using testing::MessageRecorder;
+
+void BuildEverything(CenterPivotRecord& record, MessageRecorder& boxes) {
+  CenterPivotResults results;
+  const ReportText report = BuildCenterPivotReport(record, results, UserRecord{}, boxes.Fn(), "");
+  for (const ColourMark& m : report.Marks) {
+    EXPECT_LE(static_cast<std::size_t>(m.Start + m.Length), report.Text.size());
+  }
+  CenterPivotDataSummary(record, "");
+  CenterPivotExportSummary(record, results, boxes.Fn());
+}
+
+TEST(CenterPivotForeignBytes, EveryByteFF) {
+  auto record = testing::EmptyPivot();
+  std::memset(record.get(), 0xFF, sizeof *record);  // text of 0xFF, NaN floats
+  MessageRecorder boxes;
+  CenterPivotResults results;
+  const ReportText report = BuildCenterPivotReport(*record, results, UserRecord{}, boxes.Fn(), "");
+  EXPECT_TRUE(report.Built);  // nothing is blank and 300 gauges are there
+  EXPECT_EQ(results.GaugeCount, 300);
+  ASSERT_EQ(boxes.Shown.size(), 1u);
+  EXPECT_EQ(boxes.Shown[0].Title, "Error");  // the gauge diameter is not a number
+  EXPECT_TRUE(report.Marks.empty());
+  BuildEverything(*record, boxes);
+}
+
+TEST(CenterPivotForeignBytes, RandomBytes) {
+  std::mt19937 random(20230714);
+  for (int round = 0; round < 50; ++round) {
+    auto record = testing::EmptyPivot();
+    auto* bytes = reinterpret_cast<unsigned char*>(record.get());
+    for (std::size_t i = 0; i < sizeof *record; ++i) bytes[i] = static_cast<unsigned char>(random());
+    MessageRecorder boxes;
+    BuildEverything(*record, boxes);
+  }
+}
+
+TEST(CenterPivotForeignBytes, HugeAndTinyValues) {
+  const float values[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::infinity(), -1e30f};
+  for (float v : values) {
+    auto record = testing::MinimalPivot({v, 10, v, 10});
+    testing::SetSystem(*record);
+    for (int i = 1; i <= 4; ++i) record->Gauges[i].Footage = v;
+    MessageRecorder boxes;
+    BuildEverything(*record, boxes);
+  }
+  auto record = testing::MinimalPivot({10, 20, 30});
+  testing::SetSystem(*record);
+  for (char* field : {record->DistanceToTower, record->LengthOverhang, record->EndGunRadius,
+                      record->TotalAcres, record->PercentTimer, record->TravelSpeedFeet,
+                      record->EstFlowRate}) {
+    std::memset(field, '9', 20);
+  }
+  MessageRecorder boxes;
+  BuildEverything(*record, boxes);
+}
+
+}  // namespace
+}  // namespace kodra

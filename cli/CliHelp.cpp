@@ -80,9 +80,11 @@ end included: one comma-separated line per gauge or grid point.
 One row per file with the computed figures: file, type, GaugeCount,
 PointCount, AverageDepth, ChristiansenCU, HeermannHeinCU, LowQuarterDU,
 IrrigatedAcres, CalculatedFlowRate, ApplicationEfficiency, ApplicationRate.
-The data check runs first; a figure the system type does not have, and every
-figure of a file the check stopped, is left empty (null in JSON). CSV has a
-heading row; -o names one file for the whole table.
+The data check runs first. A figure the system type does not have, and every
+figure of a file the check stopped or whose computation failed, is left empty
+(null in JSON); such a file gives exit status 1. For a center pivot,
+ApplicationRate is the application rate at the last tower. CSV has a heading
+row; -o names one file for the whole table.
 )";
     case Command::None: break;
   }

@@ -124,30 +124,50 @@ Row SolidSetRow(const SolidSetResults& r) {
   return row;
 }
 
+// Why a file has no figures.
+enum class NoFigures { CheckStopped, ComputationFailed };
+
+struct ComputedFigures {
+  std::optional<Row> Figures;
+  NoFigures Reason = NoFigures::CheckStopped;
+};
+
 // The report's road without its text: the data check (with its boxes),
-// then the computation (with its box, if it fails). Nothing when the
-// check stops it.
-std::optional<Row> ComputedRow(DataFileInput& input, const MessageFn& show) {
+// then the computation. A computation that fails shows its "Error" box and
+// leaves zeros in the members it did not reach, which would read as
+// figures; such a file gets no figures at all.
+ComputedFigures ComputeFigures(DataFileInput& input, const MessageFn& show) {
+  bool failed = false;
+  const MessageFn watch = [&](const std::string& title, const std::string& text, MsgIcon icon,
+                              MsgButtons buttons) {
+    failed = true;
+    return show(title, text, icon, buttons);
+  };
+  ComputedFigures computed;
   if (input.CenterPivot) {
-    if (!CheckCenterPivotData(*input.CenterPivot, show)) return std::nullopt;
+    if (!CheckCenterPivotData(*input.CenterPivot, show)) return computed;
     CenterPivotResults results{};
-    ComputeCenterPivot(*input.CenterPivot, results, show);
-    return CenterPivotRow(*input.CenterPivot, results);
+    ComputeCenterPivot(*input.CenterPivot, results, watch);
+    if (!failed) computed.Figures = CenterPivotRow(*input.CenterPivot, results);
+  } else {
+    try {
+      if (!CheckSolidSetData(*input.SolidSet, show)) return computed;
+    } catch (const AnalysisFailure& failure) {
+      ShowRunError(show, failure.Error());
+      return computed;
+    }
+    SolidSetResults results{};
+    ComputeSolidSet(*input.SolidSet, results, watch);
+    if (!failed) computed.Figures = SolidSetRow(results);
   }
-  try {
-    if (!CheckSolidSetData(*input.SolidSet, show)) return std::nullopt;
-  } catch (const AnalysisFailure& failure) {
-    ShowRunError(show, failure.Error());
-    return std::nullopt;
-  }
-  SolidSetResults results{};
-  ComputeSolidSet(*input.SolidSet, results, show);
-  return SolidSetRow(results);
+  computed.Reason = NoFigures::ComputationFailed;
+  return computed;
 }
 
 FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
                         const MessageFn& show) {
-  const std::optional<Row> row = ComputedRow(input, show);
+  const ComputedFigures computed = ComputeFigures(input, show);
+  const std::optional<Row>& row = computed.Figures;
   FileOutcome outcome;
   // The row is made of the path as given and ASCII figures: already the
   // bytes to write.
@@ -164,7 +184,9 @@ FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
   outcome.Text += "\r\n";
   if (!row) {
     outcome.Stopped = true;
-    outcome.Problem = "the data check stopped the computation";
+    outcome.Problem = computed.Reason == NoFigures::CheckStopped
+                          ? "the data check stopped the computation"
+                          : "the computation failed; no figures";
   }
   if (json) outcome.Fields = {{"results", row ? figures : nlohmann::ordered_json(nullptr)}};
   return outcome;

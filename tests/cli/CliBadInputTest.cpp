@@ -120,9 +120,6 @@ TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
     EXPECT_EQ(j["messages"][i]["title"], boxes.Shown[i].Title);
   }
   EXPECT_EQ(run.Status, report.Built ? 0 : 1);
-  // The figures that are not numbers are null in JSON, not invalid JSON.
-  const CliRun figures = RunTool({"results", path, "--format", "json"});
-  EXPECT_NO_THROW(nlohmann::json::parse(figures.Out));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -265,6 +266,32 @@ TEST_F(CliCommands, ResultsOfAFileTheCheckStopsAreEmpty) {
       run.Err.ends_with("kodra-cli: " + path + ": the data check stopped the computation\n"));
   const json j = json::parse(RunTool({"results", path, "--format", "json"}).Out);
   EXPECT_EQ(j["results"], nullptr);
+}
+
+TEST_F(CliCommands, ResultsOfAFailedComputationAreEmptyNotZero) {
+  // A zero duration passes the check; the application rate then divides by
+  // zero and the computation shows its "Error" box. A not-a-number volume
+  // overflows the depth sums.
+  SolidSetRecord ss = SampleSolidSet();
+  WriteField(ss.Duration, "0");
+  CenterPivotRecord cp = SampleCenterPivot();
+  cp.Gauges[5].Volume = std::numeric_limits<float>::quiet_NaN();
+  const std::string ssPath = WriteRecordFile(dir_, "zero.ssd", ss);
+  const std::string cpPath = WriteRecordFile(dir_, "nan.cpd", cp);
+  for (const std::string& path : {ssPath, cpPath}) {
+    SCOPED_TRACE(path);
+    const CliRun run = RunTool({"results", path});
+    EXPECT_EQ(run.Status, 1);
+    const auto rows = Table(run.Out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].size(), 12u);
+    for (std::size_t c = 2; c < rows[1].size(); ++c) EXPECT_EQ(rows[1][c], "") << c;
+    EXPECT_EQ(run.Err.rfind("Error: Sorry, an error occurred generating report...\n", 0), 0u);
+    EXPECT_TRUE(run.Err.ends_with("kodra-cli: " + path + ": the computation failed; no figures\n"));
+    const json j = json::parse(RunTool({"results", path, "--format", "json"}).Out);
+    EXPECT_EQ(j["results"], nullptr);
+    EXPECT_EQ(j["messages"][0]["title"], "Error");
+  }
 }
 
 TEST_F(CliCommands, ResultsQuoteAPathThatNeedsIt) {

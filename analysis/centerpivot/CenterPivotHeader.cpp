@@ -42,9 +42,9 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
   Line(text, "File Name:" + std::string(TrimBlanks(fileName)));
   text += Rule();
 
-  const std::string cityStateZip = std::string(TrimBlanks(
-      ReadField(record.ClientCity) + ", " + ReadField(record.ClientState) + " " +
-      ReadField(record.ClientZip)));
+  const std::string cityStateZip =
+      std::string(TrimBlanks(ReadField(record.ClientCity) + ", " + ReadField(record.ClientState) +
+                             " " + ReadField(record.ClientZip)));
   const std::pair<std::string, std::string> rows[] = {
       {"Test Conducted For:", "For Further Information Contact:"},
       {ReadField(record.ClientName), ReadField(user.UserName)},

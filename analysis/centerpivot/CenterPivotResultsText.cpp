@@ -153,7 +153,8 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
 std::string OtherCommentsText(const CenterPivotRecord& record) {
   const char* field = record.OtherComments;
   const auto* end = static_cast<const char*>(std::memchr(field, '\0', sizeof record.OtherComments));
-  const std::size_t length = end ? static_cast<std::size_t>(end - field) : sizeof record.OtherComments;
+  const std::size_t length =
+      end ? static_cast<std::size_t>(end - field) : sizeof record.OtherComments;
   std::string text;
   Line(text, "Other Comments / Recomendations:");
   text.append(field, length);

@@ -27,7 +27,9 @@ void Line(std::string& text, std::string_view line) {
   text += CRLF;
 }
 
-std::string Flag(std::int16_t flag) { return IsFlagSet(flag) ? "True" : "False"; }
+std::string Flag(std::int16_t flag) {
+  return IsFlagSet(flag) ? "True" : "False";
+}
 
 float VolumeAt(const CenterPivotRecord& record, int slot) {
   return slot <= MaxEntries ? record.Gauges[slot].Volume : 0.0f;

@@ -10,7 +10,9 @@
 namespace kodra {
 namespace {
 
-std::string Finding(std::string_view text) { return std::string(text) + std::string(CRLF); }
+std::string Finding(std::string_view text) {
+  return std::string(text) + std::string(CRLF);
+}
 
 std::string Paragraph(std::string_view text) {
   return std::string(text) + std::string(CRLF) + std::string(CRLF);
@@ -34,9 +36,11 @@ void AddGaugeWarnings(const CenterPivotRecord& record, int n, std::vector<std::s
     if (volume == 0) {
       warnings.push_back(Finding("No Value Was Entered For Gauge: " + gauge));
     } else if (volume > high) {
-      warnings.push_back(Finding("The Value For Gauge " + gauge + " May be High (>200% of Average)."));
+      warnings.push_back(
+          Finding("The Value For Gauge " + gauge + " May be High (>200% of Average)."));
     } else if (volume < low) {
-      warnings.push_back(Finding("The Value For Gauge " + gauge + " May be Low (<50% of Average)."));
+      warnings.push_back(
+          Finding("The Value For Gauge " + gauge + " May be Low (<50% of Average)."));
     }
   }
 }
@@ -68,11 +72,11 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   const bool noMinutes = TestBlank(record.TravelSpeedMinutes);
   const bool timerChart = !(noTimer || noTower || noFeet || noMinutes);
   if (!timerChart) {
-    warnings.push_back(Paragraph(
-        "The distance to the last tower;travel speed of the last "
-        "tower; or percentage timer setting has not been entered. "
-        "Without this information an application chart ( percentage "
-        "timer chart) can not be generated. "));
+    warnings.push_back(
+        Paragraph("The distance to the last tower;travel speed of the last "
+                  "tower; or percentage timer setting has not been entered. "
+                  "Without this information an application chart ( percentage "
+                  "timer chart) can not be generated. "));
   }
 
   const bool noEstimate = TestBlank(record.EstFlowRate);
@@ -81,34 +85,34 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   const bool noSprinkler = TestBlank(record.RadiusLastSprinkler);
   const bool noFlow = noEstimate && noMeasured;
   if (noFlow || noTower || noOverhang || noSprinkler) {
-    warnings.push_back(Paragraph(
-        "The distance to the last tower, flow rate, "
-        "overhang length, and radius of last sprinkler must be"
-        "entered to calculate the Application Rate at the Last Tower."));
+    warnings.push_back(
+        Paragraph("The distance to the last tower, flow rate, "
+                  "overhang length, and radius of last sprinkler must be"
+                  "entered to calculate the Application Rate at the Last Tower."));
   }
 
   const bool noEndGun = TestBlank(record.EndGunRadius);
   const bool acres = !(noTower || noOverhang || noEndGun);
   if (!acres) {
-    warnings.push_back(Paragraph(
-        "The distance to last tower, length of overhang, and "
-        "end gun radius must be entered to compute the number "
-        "acres irrigated."));
+    warnings.push_back(
+        Paragraph("The distance to last tower, length of overhang, and "
+                  "end gun radius must be entered to compute the number "
+                  "acres irrigated."));
   }
 
   const bool flowRate = acres && timerChart;
   if (!flowRate) {
-    warnings.push_back(Paragraph(
-        "In order to calculate the GPM flow rate, the items "
-        "required to compute the acreage and timer chart must "
-        "be entered."));
+    warnings.push_back(
+        Paragraph("In order to calculate the GPM flow rate, the items "
+                  "required to compute the acreage and timer chart must "
+                  "be entered."));
   }
 
   if (noFlow || !flowRate) {
-    warnings.push_back(Paragraph(
-        "In order to calculate the Water Application Efficiency "
-        "data required to calculate the GPM flow rate and either "
-        "estimated or measured flow rate must be entered."));
+    warnings.push_back(
+        Paragraph("In order to calculate the Water Application Efficiency "
+                  "data required to calculate the GPM flow rate and either "
+                  "estimated or measured flow rate must be entered."));
   }
 
   AddGaugeWarnings(record, n, warnings);

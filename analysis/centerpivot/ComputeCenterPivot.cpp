@@ -101,7 +101,9 @@ void ComputeLowQuarter(CenterPivotResults& results) {
   results.LowQuarterDU = ToSingle(Divide(mean, results.AverageDepth) * 100.0);
 }
 
-double CircleAcres(double radius) { return radius * radius * Pi / SquareFeetPerAcre; }
+double CircleAcres(double radius) {
+  return radius * radius * Pi / SquareFeetPerAcre;
+}
 
 double FlowFromDepth(double acres, double inches, double hours) {
   return Divide(CheckFinite(acres * GpmPerAcreInchPerHour * inches), hours);

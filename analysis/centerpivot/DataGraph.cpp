@@ -18,10 +18,17 @@ struct FactorRow {
 
 // Rows are tried from the top, so a power of ten takes the row above it.
 constexpr FactorRow FactorRows[] = {
-    {0.00001, 0.0001, 100000.0f}, {0.0001, 0.001, 10000.0f}, {0.001, 0.01, 1000.0f},
-    {0.01, 0.1, 100.0f},          {0.1, 1, 10.0f},           {1, 10, 1.0f},
-    {10, 100, 0.1f},              {100, 1000, 0.01f},        {1000, 10000, 0.001f},
-    {10000, 100000, 0.0001f},     {100000, 1000000, 0.00001f},
+    {0.00001, 0.0001, 100000.0f},
+    {0.0001, 0.001, 10000.0f},
+    {0.001, 0.01, 1000.0f},
+    {0.01, 0.1, 100.0f},
+    {0.1, 1, 10.0f},
+    {1, 10, 1.0f},
+    {10, 100, 0.1f},
+    {100, 1000, 0.01f},
+    {1000, 10000, 0.001f},
+    {10000, 100000, 0.0001f},
+    {100000, 1000000, 0.00001f},
 };
 
 struct TickRow {
@@ -31,9 +38,15 @@ struct TickRow {
 };
 
 constexpr TickRow TickRows[] = {
-    {1, 5, {0.2, 0.4, 0.6, 0.8, 1}}, {1.5, 3, {0.5, 1, 1.5}},   {2, 4, {0.5, 1, 1.5, 2}},
-    {3, 3, {1, 2, 3}},               {4, 4, {1, 2, 3, 4}},      {5, 5, {1, 2, 3, 4, 5}},
-    {6, 3, {2, 4, 6}},               {8, 4, {2, 4, 6, 8}},      {10, 5, {2, 4, 6, 8, 10}},
+    {1, 5, {0.2, 0.4, 0.6, 0.8, 1}},
+    {1.5, 3, {0.5, 1, 1.5}},
+    {2, 4, {0.5, 1, 1.5, 2}},
+    {3, 3, {1, 2, 3}},
+    {4, 4, {1, 2, 3, 4}},
+    {5, 5, {1, 2, 3, 4, 5}},
+    {6, 3, {2, 4, 6}},
+    {8, 4, {2, 4, 6, 8}},
+    {10, 5, {2, 4, 6, 8, 10}},
 };
 
 // The average's "|" at `position` of a chart piece; no mark without one.
@@ -109,7 +122,9 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   const auto w = static_cast<std::int16_t>(tickWidth);
 
   std::string labels = Justify("0.00", 17, "L", " ");
-  for (int i = 1; i <= scale.Count; ++i) labels += Justify(Format(scale.Ticks[i], "0.00"), w, "L", " ");
+  for (int i = 1; i <= scale.Count; ++i) {
+    labels += Justify(Format(scale.Ticks[i], "0.00"), w, "L", " ");
+  }
   report.Line(labels);
 
   std::string axis = std::string(14, ' ') + "|";

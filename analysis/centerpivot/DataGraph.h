@@ -18,9 +18,9 @@ namespace kodra {
 inline constexpr int GraphWidth = 60;  // characters of a bar that stands for `Top`
 
 struct GraphScale {
-  float Largest = 0;  // the largest depth
-  float Factor = 0;   // power of ten bringing `Largest` into 1 to 10; 0 when none does
-  int Count = 0;      // ticks on the axis: 3, 4 or 5; 0 when there is no scale
+  float Largest = 0;             // the largest depth
+  float Factor = 0;              // power of ten bringing `Largest` into 1 to 10; 0 when none does
+  int Count = 0;                 // ticks on the axis: 3, 4 or 5; 0 when there is no scale
   std::array<float, 6> Ticks{};  // Ticks[1..Count], inches; Ticks[0] unused
   float Top = 0;                 // the last tick
 };

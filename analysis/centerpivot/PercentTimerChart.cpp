@@ -16,8 +16,7 @@ std::optional<PercentTimerRows> PercentTimerChart(CenterPivotRecord& record,
   try {
     const double timer = ConvertNumber(ReadField(record.PercentTimer));
     const double hoursAtFull = Divide(LastTowerCircumference(record), SpeedAtFullTimer(record));
-    const double inchesAtFull =
-        CheckFinite(RoundHalfEven(results.AverageDepth, 2) * timer / 100.0);
+    const double inchesAtFull = CheckFinite(RoundHalfEven(results.AverageDepth, 2) * timer / 100.0);
     PercentTimerRows rows;
     rows[0] = {100, inchesAtFull, hoursAtFull};
     for (int r = 1; r < static_cast<int>(rows.size()); ++r) {

@@ -47,7 +47,8 @@ TEST(CenterPivotForeignBytes, RandomBytes) {
   for (int round = 0; round < 50; ++round) {
     auto record = testing::EmptyPivot();
     auto* bytes = reinterpret_cast<unsigned char*>(record.get());
-    for (std::size_t i = 0; i < sizeof *record; ++i) bytes[i] = static_cast<unsigned char>(random());
+    for (std::size_t i = 0; i < sizeof *record; ++i)
+      bytes[i] = static_cast<unsigned char>(random());
     MessageRecorder boxes;
     BuildEverything(*record, boxes);
   }
@@ -66,9 +67,9 @@ TEST(CenterPivotForeignBytes, HugeAndTinyValues) {
   }
   auto record = testing::MinimalPivot({10, 20, 30});
   testing::SetSystem(*record);
-  for (char* field : {record->DistanceToTower, record->LengthOverhang, record->EndGunRadius,
-                      record->TotalAcres, record->PercentTimer, record->TravelSpeedFeet,
-                      record->EstFlowRate}) {
+  for (char* field :
+       {record->DistanceToTower, record->LengthOverhang, record->EndGunRadius, record->TotalAcres,
+        record->PercentTimer, record->TravelSpeedFeet, record->EstFlowRate}) {
     std::memset(field, '9', 20);
   }
   MessageRecorder boxes;

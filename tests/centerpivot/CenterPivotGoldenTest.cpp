@@ -38,7 +38,9 @@ UserRecord Consultant() {
   return user;
 }
 
-std::string FileNameOf(const std::string& name) { return "C:\\KODRA\\Data\\" + name + ".cpd"; }
+std::string FileNameOf(const std::string& name) {
+  return "C:\\KODRA\\Data\\" + name + ".cpd";
+}
 
 // "code start length" per line.
 std::vector<ColourMark> ReadMarks(const std::string& name) {
@@ -64,7 +66,8 @@ TEST_P(CenterPivotGolden, ReportAndMarks) {
   const ReportText report =
       BuildCenterPivotReport(*record, results, Consultant(), boxes.Fn(), FileNameOf(g.name));
   EXPECT_TRUE(report.Built);
-  EXPECT_EQ(report.Text, ReadBytes(FixturePath(std::string("centerpivot/") + g.name + ".report.txt")));
+  EXPECT_EQ(report.Text,
+            ReadBytes(FixturePath(std::string("centerpivot/") + g.name + ".report.txt")));
   const std::vector<ColourMark> marks = ReadMarks(g.name);
   EXPECT_EQ(report.Marks, marks);
   EXPECT_EQ(static_cast<int>(marks.size()), results.GaugeCount);
@@ -87,9 +90,10 @@ TEST_P(CenterPivotGolden, DataSummary) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tests, CenterPivotGolden,
-    ::testing::Values(Golden{"full", {}},  // every section
-                      Golden{"notimer", {"Possible Errors in Data"}},  // no timer chart or flows
-                      Golden{"zeros", {"Possible Errors in Data"}}),  // zero gauge, volumes after a pair of zeros
+    ::testing::Values(
+        Golden{"full", {}},                              // every section
+        Golden{"notimer", {"Possible Errors in Data"}},  // no timer chart or flows
+        Golden{"zeros", {"Possible Errors in Data"}}),  // zero gauge, volumes after a pair of zeros
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CenterPivotGoldenExport, OneLinePerGauge) {

@@ -80,18 +80,19 @@ TEST(CenterPivotHeaderText, TitleDateFileAndTwoColumns) {
   WriteField(user.UserName, "Ivan Consultant");
   WriteField(user.EMail, "ivan@example.com");
   CenterPivotResults results;
-  results.Title = std::string("Center Pivot Water Application Uniformity Test") + std::string(34, ' ');
+  results.Title =
+      std::string("Center Pivot Water Application Uniformity Test") + std::string(34, ' ');
   const std::string text = CenterPivotHeaderText(*r, results, user, "  C:\\Data\\f.cpd ");
   const std::string left = std::string(38, ' ');
   EXPECT_EQ(text, "\r\n" + std::string(17, ' ') + "Center Pivot Water Application Uniformity Test" +
                       std::string(17, ' ') + "\r\n" + Rule80 + "Date of Test: 7/14/2023" +
                       std::string(9, ' ') + "\r\nFile Name:C:\\Data\\f.cpd\r\n" + Rule80 +
                       "Test Conducted For:" + std::string(19, ' ') +
-                      "For Further Information Contact:\r\n" + "Ann Client" +
-                      std::string(28, ' ') + "Ivan Consultant\r\n" + "Far Farm" +
-                      std::string(30, ' ') + "\r\n" + left + "\r\n" + "Lincoln, NE" +
-                      std::string(27, ' ') + "\r\n" + "Lancaster County" + std::string(22, ' ') +
-                      "E-Mail: ivan@example.com\r\n" + left + "\r\n" + Rule80);
+                      "For Further Information Contact:\r\n" + "Ann Client" + std::string(28, ' ') +
+                      "Ivan Consultant\r\n" + "Far Farm" + std::string(30, ' ') + "\r\n" + left +
+                      "\r\n" + "Lincoln, NE" + std::string(27, ' ') + "\r\n" + "Lancaster County" +
+                      std::string(22, ' ') + "E-Mail: ivan@example.com\r\n" + left + "\r\n" +
+                      Rule80);
   // An empty city, state and zip leave only the comma; the county's blank goes too.
   auto empty = EmptyPivot();
   EXPECT_TRUE(Contains(CenterPivotHeaderText(*empty, results, user, ""),
@@ -124,7 +125,8 @@ TEST(FieldInformationText, TenPercentAcresLine) {
   results.IrrigatedAcres = 1300;
   EXPECT_EQ(FieldInformationText(*r, results),
             "Field Information\r\nEstimated Acres: 1,235\r\nIrrigated Acres: 1,300\r\n"
-            "Soil Type: \r\nSoil Slope: \r\nCommon Tillage: \r\n" + Rule80);
+            "Soil Type: \r\nSoil Slope: \r\nCommon Tillage: \r\n" +
+                Rule80);
 }
 
 TEST(FieldInformationText, ComboPromptsAreLeftOutAndBadAcresToo) {
@@ -135,8 +137,10 @@ TEST(FieldInformationText, ComboPromptsAreLeftOutAndBadAcresToo) {
   WriteField(r->Crops, "Corn");
   WriteField(r->FieldComments, " Sandy hill ");
   const std::string text = FieldInformationText(*r, CenterPivotResults{});
-  EXPECT_EQ(text, "Field Information\r\nField Name:      North 40\r\nPredominate Crops: Corn\r\n"
-                  "Comments (field): Sandy hill\r\n" + Rule80);
+  EXPECT_EQ(text,
+            "Field Information\r\nField Name:      North 40\r\nPredominate Crops: Corn\r\n"
+            "Comments (field): Sandy hill\r\n" +
+                Rule80);
 }
 
 TEST(SystemInformationText, ItemsOnlyWhenGiven) {
@@ -161,7 +165,8 @@ TEST(SystemInformationText, ItemsOnlyWhenGiven) {
             "System Information\r\nSystem Manufacturer: Valley\r\nType Sprinkler: Spray 180\xB0\r\n"
             "System Age: 12\r\nSystem Length 1,296\r\nEstimated Flow Rate: 800\r\n"
             "Estimated Pressure: 30\r\nMeasured Flow Rate:  780\r\nMeasured Pressure:  28\r\n"
-            "Operation Times: Day and Night\r\n" + Rule80);
+            "Operation Times: Day and Night\r\n" +
+                Rule80);
 
   WriteField(r->LengthOverhang, "4.5.");  // not a number: no length line, no message
   EXPECT_FALSE(Contains(SystemInformationText(*r), "System Length"));
@@ -185,7 +190,8 @@ TEST(ResultsText, FiguresAndTheirLabels) {
             "\r\nCooeficients of Uniformity\r\n"
             "Christiansen Method       CU = 86%\r\n"
             "Heermann and Hein Method  CU = 05%\r\n"
-            "Low Quarter Distribution  CU = 100%\r\n" + Rule80);
+            "Low Quarter Distribution  CU = 100%\r\n" +
+                Rule80);
 
   SetSystem(*r);  // the application rate becomes available
   WriteField(r->PercentTimer, "");
@@ -236,9 +242,10 @@ TEST(UniformityAnalysisText, SentencesFollowTheFigures) {
   results.ChristiansenCU = 80;  // exactly 80: the "above" sentence
   results.LowQuarterDU = 72.4f;
   std::string text = UniformityAnalysisText(results);
-  EXPECT_TRUE(Contains(text, "Your Christensen uniformity coefficient is 80%. Since your "
-                             "coefficient is above 80% no specific recommendations for "
-                             "improvement are being made. \r\n\r\nIf there are"));
+  EXPECT_TRUE(Contains(text,
+                       "Your Christensen uniformity coefficient is 80%. Since your "
+                       "coefficient is above 80% no specific recommendations for "
+                       "improvement are being made. \r\n\r\nIf there are"));
   EXPECT_TRUE(Contains(text, "lowest 25% of the data was 72% of the average amount"));
   EXPECT_FALSE(Contains(text, "Water Application Efficiency"));
   EXPECT_EQ(text.substr(0, 22), "Uniformity Analysis:\r\n");
@@ -250,8 +257,10 @@ TEST(UniformityAnalysisText, SentencesFollowTheFigures) {
   text = UniformityAnalysisText(results);
   EXPECT_TRUE(Contains(text, "coefficient is 80%. Since your coefficient is below 80% measures"));
   EXPECT_TRUE(Contains(text, "new sprinkler package. \r\n\r\n"));
-  EXPECT_TRUE(Contains(text, "Your WAE of 85.% indicates that improvements are not necessarily "
-                             "indicated.\r\n\r\n" + Rule80));
+  EXPECT_TRUE(Contains(text,
+                       "Your WAE of 85.% indicates that improvements are not necessarily "
+                       "indicated.\r\n\r\n" +
+                           Rule80));
 
   results.ApplicationEfficiency = 0.7999f;
   EXPECT_TRUE(Contains(UniformityAnalysisText(results),

@@ -15,11 +15,12 @@ using testing::MessageRecorder;
 using testing::MinimalPivot;
 using testing::StoredText;
 
-std::string Blanks(int n) { return std::string(n, ' '); }
+std::string Blanks(int n) {
+  return std::string(n, ' ');
+}
 
 // Number, footage and volume cells as the summary centres them in 9 columns.
-std::string Cell(const std::string& number, const std::string& footage,
-                 const std::string& volume) {
+std::string Cell(const std::string& number, const std::string& footage, const std::string& volume) {
   auto centred = [](const std::string& t) {
     const int d = 9 - static_cast<int>(t.size());
     return Blanks((d + 1) / 2) + t + Blanks(d / 2);

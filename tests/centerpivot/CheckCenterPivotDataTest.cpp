@@ -47,8 +47,7 @@ TEST(CheckCenterPivotData, EmptyRecordShowsBothBoxesInOrder) {
             "\r\n\r\nPlease Correct Entries.");
   EXPECT_EQ(boxes.Shown[1].Title, "Possible Errors in Data");
   EXPECT_EQ(boxes.Shown[1].Text, "Potention Input Problems Were Found.\r\n\r\n" + TimerWarning +
-                                     RateWarning + AcresWarning + FlowWarning +
-                                     EfficiencyWarning +
+                                     RateWarning + AcresWarning + FlowWarning + EfficiencyWarning +
                                      "\r\n\r\nThese May Not Be Errors, But Should Be Checked.");
   for (const auto& shown : boxes.Shown) {
     EXPECT_EQ(shown.Icon, MsgIcon::Critical);
@@ -60,10 +59,10 @@ TEST(CheckCenterPivotData, EveryFieldAFindingNamesIsWrittenBackTrimmed) {
   auto r = EmptyPivot();
   FindCenterPivotProblems(*r);
   const std::string blank20(20, ' ');
-  for (const char* field : {r->PercentTimer, r->DistanceToTower, r->TravelSpeedFeet,
-                            r->TravelSpeedMinutes, r->EstFlowRate, r->MeasuredFlowRate,
-                            r->LengthOverhang, r->RadiusLastSprinkler, r->EndGunRadius,
-                            r->GaugeDiameter, r->DistanceToFirstGauge, r->GaugeSpacing}) {
+  for (const char* field :
+       {r->PercentTimer, r->DistanceToTower, r->TravelSpeedFeet, r->TravelSpeedMinutes,
+        r->EstFlowRate, r->MeasuredFlowRate, r->LengthOverhang, r->RadiusLastSprinkler,
+        r->EndGunRadius, r->GaugeDiameter, r->DistanceToFirstGauge, r->GaugeSpacing}) {
     EXPECT_EQ(std::string(field, 20), blank20);
   }
   EXPECT_EQ(StoredText(r->ClientName), std::string(35, ' '));
@@ -103,9 +102,9 @@ TEST(FindCenterPivotProblems, GaugeReadingsAgainstTheAverageVolume) {
     std::vector<std::string> warnings;
   };
   const Case cases[] = {
-      {{10, 10, 25}, {}},                  // A 15: 25 > 30 and 10 < 7.5 are false
+      {{10, 10, 25}, {}},  // A 15: 25 > 30 and 10 < 7.5 are false
       {{10, 10, 10, 40}, {"The Value For Gauge 4 May be High (>200% of Average).\r\n"}},
-      {{10, 10, 40}, {}},                  // A 20: exactly at 40 and at 10, no warning
+      {{10, 10, 40}, {}},  // A 20: exactly at 40 and at 10, no warning
       {{10, 10, 10, 2}, {"The Value For Gauge 4 May be Low (<50% of Average).\r\n"}},
       // The zero is only a warning, and counts in the average (4: 5 and 7 are in range).
       {{5, 0, 7}, {"No Value Was Entered For Gauge: 2\r\n"}},

@@ -108,12 +108,12 @@ TEST(ComputeLowQuarter, MeanOfTheLowestQuarterOverTheAverage) {
     double expected;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1, 1, 1}, 100},                   // N 6, k 2: uniform is 100 %
-      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100},       // N 10, k 2
+      {{1, 1, 1, 1, 1, 1}, 100},                           // N 6, k 2: uniform is 100 %
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100},               // N 10, k 2
       {{5, 1, 4, 2, 3, 6, 7, 8, 9, 10}, 1.5 / 5.5 * 100},  // k 2: (1 + 2) / 2 over 5.5
-      {{4, 2, 2, 4}, 2.0 / 3 * 100},               // k 1, equal depths either way
-      {{1, 3, 2}, 50},                             // N 3, k 1
-      {{2}, 100},                                  // N 1, k rounds to 0 and is taken as 1
+      {{4, 2, 2, 4}, 2.0 / 3 * 100},                       // k 1, equal depths either way
+      {{1, 3, 2}, 50},                                     // N 3, k 1
+      {{2}, 100},                                          // N 1, k rounds to 0 and is taken as 1
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 2.5 / 7.5 * 100},  // N 14, k 4
   };
   for (const Case& c : cases) {

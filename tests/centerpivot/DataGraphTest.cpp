@@ -23,8 +23,12 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string Blanks(int n) { return std::string(n, ' '); }
-std::string Repeat(char c, int n) { return std::string(n, c); }
+std::string Blanks(int n) {
+  return std::string(n, ' ');
+}
+std::string Repeat(char c, int n) {
+  return std::string(n, c);
+}
 
 TEST(ComputeGraphScale, FactorsAndTicks) {
   struct Case {
@@ -69,9 +73,9 @@ TEST(ComputeGraphScale, NoScaleOutsideTheTable) {
 TEST(BarText, RoundsTheLengthHalvesToEven) {
   EXPECT_EQ(BarText('#', 60, 1.3f, 1.5f), Repeat('#', 52));
   EXPECT_EQ(BarText('#', 60, 1.0, 1.5), Repeat('#', 40));
-  EXPECT_EQ(BarText('#', 1, 5, 2), "##");     // 2.5
-  EXPECT_EQ(BarText('#', 1, 7, 2), "####");   // 3.5
-  EXPECT_EQ(BarText('*', 1, 1, 2), "");       // 0.5 rounds to 0
+  EXPECT_EQ(BarText('#', 1, 5, 2), "##");    // 2.5
+  EXPECT_EQ(BarText('#', 1, 7, 2), "####");  // 3.5
+  EXPECT_EQ(BarText('*', 1, 1, 2), "");      // 0.5 rounds to 0
   EXPECT_EQ(BarText('#', 60, 0, 1.5), "");
   EXPECT_EQ(BarText('#', 60, -1, 1.5), "");
   EXPECT_EQ(BarText('#', 60, 1, 0), "");
@@ -149,13 +153,12 @@ TEST(DataGraphSummary, ChartOfTheWorkedExample) {
 
 TEST(DataGraphSummary, ThresholdsAreGreenAtExactlyEightyAndOneTwentyPercent) {
   auto record = EmptyPivot();
-  const CenterPivotResults results =
-      Gauges({{1, 0.8f},
-              {2, std::nextafter(0.8f, 0.0f)},
-              {3, 1.2f},
-              {4, std::nextafter(1.2f, 2.0f)},
-              {5, 1.0f}},
-             1.0f);
+  const CenterPivotResults results = Gauges({{1, 0.8f},
+                                             {2, std::nextafter(0.8f, 0.0f)},
+                                             {3, 1.2f},
+                                             {4, std::nextafter(1.2f, 2.0f)},
+                                             {5, 1.0f}},
+                                            1.0f);
   ReportText report;
   DataGraphSummary(report, *record, results);
   ASSERT_EQ(report.Marks.size(), 5u);

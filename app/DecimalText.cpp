@@ -1,8 +1,8 @@
 #include "app/DecimalText.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <string_view>
 
 namespace kodra {
 
@@ -18,18 +18,25 @@ FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int signif
   FixedDecimal out;
   decimals = std::max(decimals, 0);
   significant = std::clamp(significant, 1, 17);
-  // "d.ddde+XX": the significant digits and the decimal exponent.
+  // "d.ddde+XX": the significant digits and the decimal exponent, rounded
+  // correctly from the binary value (as printf's %.*e would).
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
-  std::string text = buffer;
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                               std::chars_format::scientific, significant - 1);
+  std::string_view text(buffer, static_cast<std::size_t>(r.ptr - buffer));
   if (!text.empty() && text.front() == '-') {
     out.Negative = true;
-    text.erase(0, 1);
+    text.remove_prefix(1);
   }
   const auto ePos = text.find('e');
-  std::string digits = text.substr(0, ePos);
-  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-  const int exponent = std::atoi(text.c_str() + ePos + 1);
+  std::string digits;
+  digits.reserve(ePos);
+  for (char c : text.substr(0, ePos)) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  const std::string_view exp = text.substr(ePos + 1);
+  std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
   // The number is 0.digits x 10^point.
   const int point = exponent + 1 + shift;
 

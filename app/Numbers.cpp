@@ -90,8 +90,9 @@ double RoundHalfEven(double value, int decimals) {
   if (!std::isfinite(value)) return value;
   const FixedDecimal d = RoundDecimal(value, decimals, RoundMode::HalfEven);
   std::string text = d.Negative ? "-" : "";
-  text += d.IntegerDigits.empty() ? "0" : d.IntegerDigits;
-  if (!d.FractionDigits.empty()) text += "." + d.FractionDigits;
+  text.append(d.Digits.data(), static_cast<std::size_t>(d.Length - d.Decimals));
+  text += '.';
+  text += d.FractionDigits();
   double out = 0;
   std::from_chars(text.data(), text.data() + text.size(), out);
   return out;
@@ -99,19 +100,35 @@ double RoundHalfEven(double value, int decimals) {
 
 std::string ShortestFloatText(float value) {
   if (!std::isfinite(value)) return "0";
-  // Enough decimals for any 7-digit value; trailing zeros go below.
   const double v = value;
+  // Whole numbers below 10^7 (most distances) are their own 7-digit form.
+  if (v == std::trunc(v) && std::fabs(v) < 1e7) {
+    char buffer[16];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(v == 0 ? 0 : v));
+    return std::string(buffer, r.ptr);
+  }
+  // Enough decimals for any 7-digit value; trailing zeros go below.
   int decimals = 0;
   if (v != 0) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     decimals = std::max(0, 6 - magnitude);
   }
-  FixedDecimal d = RoundDecimal(v, decimals, RoundMode::HalfEven, 7);
-  std::string frac = d.FractionDigits;
-  while (!frac.empty() && frac.back() == '0') frac.pop_back();
-  std::string text = (d.Negative && !d.IsZero()) ? "-" : "";
-  text += d.IntegerDigits.empty() ? "0" : d.IntegerDigits;
-  if (!frac.empty()) text += "." + frac;
+  const FixedDecimal d = RoundDecimal(v, decimals, RoundMode::HalfEven, 7);
+  std::string_view fraction = d.FractionDigits();
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  const std::string_view integer = d.IntegerDigits();
+  std::string text;
+  text.reserve(integer.size() + fraction.size() + 3);
+  if (d.Negative && !d.IsZero()) text += '-';
+  if (integer.empty()) {
+    text += '0';
+  } else {
+    text += integer;
+  }
+  if (!fraction.empty()) {
+    text += '.';
+    text += fraction;
+  }
   return text;
 }
 

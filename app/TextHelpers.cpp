@@ -4,34 +4,34 @@
 
 namespace kodra {
 
-std::string Justify(std::string_view text, std::int16_t width, std::string_view align,
-                    std::string_view fill) {
-  if (width <= 0) return {};
+void AppendJustified(std::string& out, std::string_view text, std::int16_t width,
+                     std::string_view align, std::string_view fill) {
+  if (width <= 0) return;
   const auto w = static_cast<std::size_t>(width);
   std::string_view t = TrimBlanks(text);
   if (t.size() > w) t = t.substr(0, w);
   const std::size_t d = w - t.size();
   const char f = fill.empty() ? ' ' : fill.front();
   const char code = align.empty() ? '\0' : align.front();
-  std::string out;
-  out.reserve(w);
+  std::size_t before = 0;  // fill characters in front of the text
   switch (code) {
     case 'L':
-    case 'l':
-      out.append(d, f).append(t);
-      break;
+    case 'l': before = d; break;
     case 'R':
-    case 'r':
-      out.append(t).append(d, f);
-      break;
+    case 'r': before = 0; break;
     case 'C':
-    case 'c':
-      out.append((d + 1) / 2, f).append(t).append(d / 2, f);
-      break;
-    default:
-      out.append(t);
-      break;
+    case 'c': before = (d + 1) / 2; break;
+    default: out.append(t); return;
   }
+  const std::size_t start = out.size();
+  out.append(w, f);
+  t.copy(out.data() + start + before, t.size());
+}
+
+std::string Justify(std::string_view text, std::int16_t width, std::string_view align,
+                    std::string_view fill) {
+  std::string out;
+  AppendJustified(out, text, width, align, fill);
   return out;
 }
 

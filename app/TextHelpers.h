@@ -15,4 +15,8 @@ namespace kodra {
 std::string Justify(std::string_view text, std::int16_t width, std::string_view align,
                     std::string_view fill);
 
+// Justify, appended to `out` without a temporary.
+void AppendJustified(std::string& out, std::string_view text, std::int16_t width,
+                     std::string_view align, std::string_view fill);
+
 }  // namespace kodra

@@ -19,6 +19,7 @@ ReportText BuildCenterPivotReport(CenterPivotRecord& record, CenterPivotResults&
   }
   ComputeCenterPivot(record, results, show);
   report.Built = true;
+  report.Text.reserve(32 * 1024);  // a 300-gauge report is about 24,000 characters
   report.Add(CenterPivotHeaderText(record, results, user, fileName));
   report.Add(FieldInformationText(record, results));
   report.Add(SystemInformationText(record));

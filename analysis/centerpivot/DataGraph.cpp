@@ -49,9 +49,18 @@ constexpr TickRow TickRows[] = {
     {10, 5, {2, 4, 6, 8, 10}},
 };
 
-// The average's "|" at `position` of a chart piece; no mark without one.
+// Puts the average's "|" at `position` (from 1) of a chart piece, in place;
+// no mark without a position.
+void PutMark(std::string& text, int position) {
+  if (position < 1) return;
+  const auto at = static_cast<std::size_t>(position);
+  if (text.size() < at) text.resize(at, ' ');
+  text[at - 1] = '|';
+}
+
 std::string Marked(std::string text, int position) {
-  return position >= 1 ? OverwriteAt(text, position, "|") : text;
+  PutMark(text, position);
+  return text;
 }
 
 std::string TimerSettingText(const CenterPivotRecord& record) {
@@ -91,11 +100,21 @@ GraphScale ComputeGraphScale(float largest) {
   return scale;
 }
 
+namespace {
+
+// Characters of the bar for `value` on a chart `width` wide that ends at
+// `top`, halves to even. A value far beyond the top (or not a number) has
+// no bar worth drawing.
+std::size_t BarLength(int width, double value, double top) {
+  const double n = std::nearbyint(value / top * width);
+  if (!(n >= 1) || n > 1e6) return 0;
+  return static_cast<std::size_t>(n);
+}
+
+}  // namespace
+
 std::string BarText(char character, int width, double value, double top) {
-  const double n = std::nearbyint(value / top * width);  // halves to even
-  // A value far beyond the top (or not a number) has no bar worth drawing.
-  if (!(n >= 1) || n > 1e6) return {};
-  return std::string(static_cast<std::size_t>(n), character);
+  return std::string(BarLength(width, value, top), character);
 }
 
 std::string OverwriteAt(std::string& text, int position, std::string_view replacement) {
@@ -133,14 +152,30 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
 
   report.Line(" Feet   Meas  |" + Marked(" ", mark));
 
+  report.Marks.reserve(report.Marks.size() + static_cast<std::size_t>(results.GaugeCount));
   for (int i = 1; i <= results.GaugeCount; ++i) {
     const CenterPivotGauge& gauge = results.Gauges[i];
     const float depth = gauge.Depth;
-    report.Add(Justify(ShortestFloatText(gauge.Footage), 4, "L", " "));
-    report.Add(Justify("(" + Format(depth, "0.00") + ")", 9, "L", " "));
-    report.Add(" |");
-    const std::string bar = Marked(BarText('#', GraphWidth, depth, scale.Top), mark);
-    report.AddMarked(bar + std::string(CRLF), ColourFor(depth, average));
+    // The line is written in place: with 300 gauges this loop is most of
+    // the report's work.
+    std::string& text = report.Text;
+    AppendJustified(text, ShortestFloatText(gauge.Footage), 4, "L", " ");
+    std::string measured = Format(depth, "0.00");
+    measured.insert(measured.begin(), '(');
+    measured += ')';
+    AppendJustified(text, measured, 9, "L", " ");
+    text += " |";
+    const std::size_t start = text.size();
+    const std::size_t length = BarLength(GraphWidth, depth, scale.Top);
+    text.append(length, '#');
+    if (mark >= 1) {
+      const auto at = static_cast<std::size_t>(mark);
+      if (length < at) text.append(at - length, ' ');
+      text[start + at - 1] = '|';
+    }
+    text += CRLF;
+    report.Marks.push_back({ColourFor(depth, average), static_cast<int>(start),
+                            static_cast<int>(text.size() - start)});
   }
 
   report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));

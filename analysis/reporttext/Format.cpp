@@ -34,21 +34,11 @@ Pattern Parse(std::string_view text) {
       } else {
         ++p.integerPlaces;
         if (c == '0') seenZero = true;
-        if (seenZero) ++p.integerZeros;
+        if (seenZero && p.integerZeros < 100) ++p.integerZeros;
       }
     }
   }
   return p;
-}
-
-std::string Group(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
 }
 
 }  // namespace
@@ -58,20 +48,31 @@ std::string Format(double value, std::string_view pattern) {
   const Pattern p = Parse(pattern);
   const FixedDecimal d = RoundDecimal(value, p.decimalPlaces, RoundMode::HalfAwayFromZero, 15,
                                       p.percent ? 2 : 0);
-  std::string integer = d.IntegerDigits;
-  if (static_cast<int>(integer.size()) < p.integerZeros) {
-    integer.insert(0, p.integerZeros - integer.size(), '0');
-  }
-  if (p.grouping) integer = Group(integer);
-  std::string fraction = d.FractionDigits;
+  const std::string_view integer = d.IntegerDigits();
+  std::string_view fraction = d.FractionDigits();
   while (static_cast<int>(fraction.size()) > p.decimalZeros && fraction.back() == '0') {
-    fraction.pop_back();
+    fraction.remove_suffix(1);
   }
-  std::string out = (d.Negative && !d.IsZero()) ? "-" : "";
-  out += integer;
-  if (p.point) out += "." + fraction;
-  if (p.percent) out += '%';
-  return out;
+  const std::size_t zeros =
+      integer.size() < static_cast<std::size_t>(p.integerZeros) ? p.integerZeros - integer.size()
+                                                                 : 0;
+  const std::size_t digits = zeros + integer.size();
+
+  // Built in a buffer: the largest double has 309 digits, 103 commas.
+  char buffer[512];
+  std::size_t n = 0;
+  if (d.Negative && !d.IsZero()) buffer[n++] = '-';
+  // The integer digits, grouped by three with commas when the pattern asks.
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (p.grouping && i > 0 && (digits - i) % 3 == 0) buffer[n++] = ',';
+    buffer[n++] = i < zeros ? '0' : integer[i - zeros];
+  }
+  if (p.point) {
+    buffer[n++] = '.';
+    n += fraction.copy(buffer + n, fraction.size());
+  }
+  if (p.percent) buffer[n++] = '%';
+  return std::string(buffer, n);
 }
 
 }  // namespace kodra

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "app/DecimalText.h"
+
+namespace kodra {
+namespace {
+
+std::string Text(const FixedDecimal& d) {
+  return (d.Negative ? "-" : "") + std::string(d.IntegerDigits()) + "." +
+         std::string(d.FractionDigits());
+}
+
+// The shortcut must give exactly what the printed digits give, for the
+// values reports meet (floats widened to double, typed decimals, ratios)
+// and for values made to sit on or beside a rounding half.
+TEST(RoundDecimal, ShortcutAgreesWithThePrintedDigits) {
+  std::mt19937_64 rng(20261218);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> magnitude(-6, 12);
+  std::uniform_int_distribution<int> places(0, 6);
+  int compared = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = places(rng);
+    double v = unit(rng) * std::pow(10.0, magnitude(rng));
+    switch (i % 4) {
+      case 1: v = static_cast<float>(v); break;
+      case 2: v = (std::round(v * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals); break;
+      case 3: v = std::nextafter((std::floor(v * 1000) + 0.5) / 1000, 0.0); break;
+      default: break;
+    }
+    if (i % 7 == 0) v = -v;
+    for (RoundMode mode : {RoundMode::HalfAwayFromZero, RoundMode::HalfEven}) {
+      for (int significant : {15, 7}) {
+        ASSERT_EQ(Text(RoundDecimal(v, decimals, mode, significant)),
+                  Text(RoundDecimalExact(v, decimals, mode, significant)))
+            << std::hexfloat << v << " decimals " << decimals << " significant " << significant;
+        ++compared;
+      }
+    }
+    ASSERT_EQ(Text(RoundDecimal(v, decimals, RoundMode::HalfAwayFromZero, 15, 2)),
+              Text(RoundDecimalExact(v, decimals, RoundMode::HalfAwayFromZero, 15, 2)))
+        << std::hexfloat << v;
+  }
+  EXPECT_EQ(compared, 800000);
+}
+
+TEST(RoundDecimal, HalvesFollowTheMode) {
+  EXPECT_EQ(Text(RoundDecimal(2.5, 0, RoundMode::HalfAwayFromZero)), "3.");
+  EXPECT_EQ(Text(RoundDecimal(2.5, 0, RoundMode::HalfEven)), "2.");
+  EXPECT_EQ(Text(RoundDecimal(-0.125, 2, RoundMode::HalfAwayFromZero)), "-.13");
+  EXPECT_EQ(Text(RoundDecimal(0.125, 2, RoundMode::HalfEven)), ".12");
+  EXPECT_EQ(Text(RoundDecimal(0.855, 0, RoundMode::HalfAwayFromZero, 15, 2)), "86.");
+  EXPECT_EQ(Text(RoundDecimal(99.95, 1, RoundMode::HalfAwayFromZero)), "100.0");
+  EXPECT_EQ(Text(RoundDecimal(0, 3, RoundMode::HalfEven)), ".000");
+  EXPECT_EQ(Text(RoundDecimal(1e300, 0, RoundMode::HalfEven)).size(), 302u);
+}
+
+}  // namespace
+}  // namespace kodra

@@ -158,6 +158,34 @@ FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int signif
   return Round(value, decimals, mode, significant, shift, true);
 }
 
+double RoundToDecimals(double value, int decimals, RoundMode mode) {
+  if (!std::isfinite(value)) return value;
+  decimals = std::clamp(decimals, 0, FixedDecimal::MaxDecimals);
+  const double a = std::fabs(value);
+  std::uint64_t rounded = 0;
+  if (a != 0 && FastRound(a, decimals, 15, rounded) && rounded < (std::uint64_t{1} << 53)) {
+    // Both exact, so the quotient is the double nearest to the decimal,
+    // as reading its text would give.
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals < 16) {
+      const double q = static_cast<double>(rounded) / Powers[decimals];
+      return std::signbit(value) ? -q : q;
+    }
+  }
+  const FixedDecimal d = RoundDecimal(value, decimals, mode);
+  char text[400];
+  std::size_t n = 0;
+  if (d.Negative) text[n++] = '-';
+  n += std::string_view(d.Digits.data(), static_cast<std::size_t>(d.Length - d.Decimals))
+           .copy(text + n, sizeof text - n);
+  text[n++] = '.';
+  n += d.FractionDigits().copy(text + n, sizeof text - n);
+  double out = 0;
+  std::from_chars(text, text + n, out);
+  return out;
+}
+
 FixedDecimal RoundDecimalExact(double value, int decimals, RoundMode mode, int significant,
                                int shift) {
   return Round(value, decimals, mode, significant, shift, false);

@@ -34,6 +34,10 @@ struct FixedDecimal {
 FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int significant = 15,
                           int shift = 0);
 
+// The rounded value itself, as reading its text back would give it.
+// Non-finite values come back unchanged.
+double RoundToDecimals(double value, int decimals, RoundMode mode);
+
 // The same result by the printed digits alone, without the shortcut that
 // RoundDecimal takes away from halves: slower, kept to check that shortcut.
 FixedDecimal RoundDecimalExact(double value, int decimals, RoundMode mode, int significant = 15,

@@ -87,15 +87,11 @@ Converted<std::int16_t> ToInt16(double value) { return ToWhole<std::int16_t>(val
 Converted<std::int32_t> ToInt32(double value) { return ToWhole<std::int32_t>(value); }
 
 double RoundHalfEven(double value, int decimals) {
-  if (!std::isfinite(value)) return value;
-  const FixedDecimal d = RoundDecimal(value, decimals, RoundMode::HalfEven);
-  std::string text = d.Negative ? "-" : "";
-  text.append(d.Digits.data(), static_cast<std::size_t>(d.Length - d.Decimals));
-  text += '.';
-  text += d.FractionDigits();
-  double out = 0;
-  std::from_chars(text.data(), text.data() + text.size(), out);
-  return out;
+  return RoundToDecimals(value, decimals, RoundMode::HalfEven);
+}
+
+double RoundHalfAwayFromZero(double value, int decimals) {
+  return RoundToDecimals(value, decimals, RoundMode::HalfAwayFromZero);
 }
 
 std::string ShortestFloatText(float value) {

@@ -33,6 +33,8 @@ Converted<std::int32_t> ToInt32(double value);
 // Rounds to `decimals` places, halves to the even neighbour, on the value's
 // 15-significant-digit decimal form. Non-finite values come back unchanged.
 double RoundHalfEven(double value, int decimals);
+// The same with halves away from zero: the value a number pattern shows.
+double RoundHalfAwayFromZero(double value, int decimals);
 
 // The shortest text of a 32-bit float as the program writes distances:
 // at most 7 significant digits, no trailing zeros, no trailing point, a

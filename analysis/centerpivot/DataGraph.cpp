@@ -174,8 +174,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
       text[start + at - 1] = '|';
     }
     text += CRLF;
-    report.Marks.push_back({ColourFor(depth, average), static_cast<int>(start),
-                            static_cast<int>(text.size() - start)});
+    report.MarkFrom(start, ColourFor(depth, average));
   }
 
   report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));

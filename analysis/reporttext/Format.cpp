@@ -1,6 +1,7 @@
 #include "analysis/reporttext/Format.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/DecimalText.h"
 
@@ -41,11 +42,22 @@ Pattern Parse(std::string_view text) {
   return p;
 }
 
+// Reports use a handful of patterns over and over: keep the last one read.
+const Pattern& Parsed(std::string_view text) {
+  thread_local std::string lastText;
+  thread_local Pattern last = Parse(lastText);
+  if (text != lastText) {
+    lastText.assign(text);
+    last = Parse(text);
+  }
+  return last;
+}
+
 }  // namespace
 
 std::string Format(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return {};
-  const Pattern p = Parse(pattern);
+  const Pattern p = Parsed(pattern);
   const FixedDecimal d = RoundDecimal(value, p.decimalPlaces, RoundMode::HalfAwayFromZero, 15,
                                       p.percent ? 2 : 0);
   const std::string_view integer = d.IntegerDigits();

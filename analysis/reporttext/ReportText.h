@@ -48,6 +48,10 @@ struct ReportText {
     Marks.push_back({code, static_cast<int>(Text.size()), static_cast<int>(item.size())});
     Text.append(item);
   }
+  // Records a mark over what was written since offset `start`.
+  void MarkFrom(std::size_t start, int code) {
+    Marks.push_back({code, static_cast<int>(start), static_cast<int>(Text.size() - start)});
+  }
 };
 
 // The date and time a solid set text prints as "today", in the system's

@@ -1,5 +1,7 @@
 #include "analysis/solidset/SolidSetLayout.h"
 
+#include <cmath>
+
 #include "analysis/reporttext/Format.h"
 #include "analysis/solidset/SolidSetGrid.h"
 #include "app/Numbers.h"
@@ -14,8 +16,10 @@ const std::string CornerHeads = std::string(GridMargin) + "  +" + std::string(64
 const std::string ApexHead = std::string(GridMargin) + std::string(35, ' ') + "+";
 
 int CellColour(float depth, float average) {
-  // The depth as the map shows it, to two decimals.
-  const float shown = ToSingle(ConvertNumber(Format(depth, "0.##")));
+  // The depth as the map shows it: to two decimals, halves away from zero,
+  // as a 32-bit float. A depth that is not a number has no such form.
+  if (!std::isfinite(depth)) Raise(Errors::TypeMismatch);
+  const float shown = ToSingle(RoundHalfAwayFromZero(depth, 2));
   if (shown < static_cast<float>(average * 0.8)) return ColourRed;
   if (shown > static_cast<float>(average * 1.2)) return ColourBlue;
   return ColourGreen;
@@ -40,8 +44,10 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
     report.Add(GridRowLabel(r));
     for (int c = 1; c <= grid.Columns; ++c) {
       const float depth = results.Depths[grid.PointAt(c, r)];
-      report.AddMarked(Justify(Format(depth, "0.00"), grid.CellWidth, "C", " "),
-                       CellColour(depth, results.AverageDepth));
+      const int colour = CellColour(depth, results.AverageDepth);
+      const std::size_t start = report.Text.size();
+      AppendJustified(report.Text, Format(depth, "0.00"), grid.CellWidth, "C", " ");
+      report.MarkFrom(start, colour);
     }
     report.Line();
     report.Add(rule);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "app/DecimalText.h"
@@ -45,6 +46,23 @@ TEST(RoundDecimal, ShortcutAgreesWithThePrintedDigits) {
         << std::hexfloat << v;
   }
   EXPECT_EQ(compared, 800000);
+}
+
+// The rounded value must be the double that reading the rounded text gives.
+TEST(RoundToDecimals, EqualsTheValueOfTheRoundedText) {
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> magnitude(-4, 9);
+  for (int i = 0; i < 100000; ++i) {
+    const int decimals = i % 5;
+    const double v = unit(rng) * std::pow(10.0, magnitude(rng));
+    for (RoundMode mode : {RoundMode::HalfAwayFromZero, RoundMode::HalfEven}) {
+      // strtod reads ".5", "-.5" and "3." as they stand.
+      const std::string text = Text(RoundDecimalExact(v, decimals, mode));
+      ASSERT_EQ(RoundToDecimals(v, decimals, mode), std::strtod(text.c_str(), nullptr))
+          << std::hexfloat << v << " " << decimals;
+    }
+  }
 }
 
 TEST(RoundDecimal, HalvesFollowTheMode) {

@@ -68,6 +68,15 @@ TEST(RoundHalfEven, RoundsThePrintedFormToTheEvenNeighbour) {
   EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""), 2)));
 }
 
+TEST(RoundHalfAwayFromZero, GivesTheValueANumberPatternShows) {
+  EXPECT_EQ(RoundHalfAwayFromZero(0.125, 2), 0.13);
+  EXPECT_EQ(RoundHalfAwayFromZero(-0.125, 2), -0.13);
+  EXPECT_EQ(RoundHalfAwayFromZero(0.795, 2), 0.8);  // 0.79500000000000004
+  EXPECT_EQ(RoundHalfAwayFromZero(static_cast<float>(0.285), 2), 0.28);
+  EXPECT_EQ(RoundHalfAwayFromZero(2.5, 0), 3.0);
+  EXPECT_EQ(RoundHalfAwayFromZero(1234.5678, 2), 1234.57);
+}
+
 TEST(ShortestFloatText, DropsTrailingZerosAndKeepsALeadingZero) {
   struct Case {
     float value;

@@ -1,5 +1,6 @@
 #include "app/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,6 +127,16 @@ std::string ShortestFloatText(float value) {
     text += fraction;
   }
   return text;
+}
+
+double SumOfSmallest(std::vector<float> values, int k) {
+  const auto n = static_cast<std::size_t>(std::clamp<long>(k, 0, static_cast<long>(values.size())));
+  // Only the k smallest need their order.
+  std::nth_element(values.begin(), values.begin() + n, values.end());
+  std::sort(values.begin(), values.begin() + n);
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += values[i];
+  return sum;
 }
 
 double ConvertNumber(std::string_view text) { return OrRaise(ToNumber(text)); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/RunError.h"
 
@@ -57,5 +58,10 @@ float ToSingle(double value);
 double CheckFinite(double value);
 
 const RunError& ErrorFor(NumberError error);
+
+// The sum of the `k` smallest values, added in ascending order (as after
+// sorting them all), for the low-quarter uniformity. `k` is clamped to the
+// number of values; the values must be numbers.
+double SumOfSmallest(std::vector<float> values, int k);
 
 }  // namespace kodra

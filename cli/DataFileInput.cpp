@@ -62,11 +62,11 @@ DataFileInput LoadDataFile(const std::string& path,
   input.Type = DetectType(path, typeOverride);
   FileResult read;
   if (input.Type == TestType::CenterPivot) {
-    auto record = std::make_unique<CenterPivotRecord>();
+    auto record = std::make_unique_for_overwrite<CenterPivotRecord>();  // kept only when read whole
     read = ReadDataFile(path, *record);
     if (read.Ok()) input.CenterPivot = std::move(record);
   } else if (input.Type == TestType::SolidSet) {
-    auto record = std::make_unique<SolidSetRecord>();
+    auto record = std::make_unique_for_overwrite<SolidSetRecord>();  // kept only when read whole
     read = ReadDataFile(path, *record);
     if (read.Ok()) input.SolidSet = std::move(record);
   } else {

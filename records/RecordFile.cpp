@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <vector>
 
 namespace kodra {
 namespace {
@@ -55,15 +54,15 @@ namespace {
 
 // Reads up to `length` bytes of record `recordNumber` into `buffer`.
 FileError ReadInto(const std::string& path, std::size_t recordNumber, std::size_t length,
-                   std::vector<char>& buffer, std::size_t& got) {
+                   std::unique_ptr<char[]>& buffer, std::size_t& got) {
   got = 0;
   if (recordNumber == 0) return FileError::TooShort;
   if (FileError e = CheckPath(path, false); e != FileError::None) return e;
   FilePtr f(std::fopen(path.c_str(), "rb"));
   if (!f) return FileError::OpenFailed;
   if (!SeekTo(f.get(), (recordNumber - 1) * length)) return FileError::TooShort;
-  buffer.resize(length);
-  got = std::fread(buffer.data(), 1, length, f.get());
+  buffer = std::make_unique_for_overwrite<char[]>(length);  // every byte used is read first
+  got = std::fread(buffer.get(), 1, length, f.get());
   if (std::ferror(f.get())) return FileError::OpenFailed;
   return FileError::None;
 }
@@ -72,25 +71,25 @@ FileError ReadInto(const std::string& path, std::size_t recordNumber, std::size_
 
 FileResult ReadRecordPart(const std::string& path, std::size_t recordNumber, void* data,
                           std::size_t length, std::size_t& bytesRead) {
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   bytesRead = 0;
   std::size_t got = 0;
   FileError e = ReadInto(path, recordNumber, length, buffer, got);
   if (e == FileError::None && got == 0) e = FileError::TooShort;
   if (e != FileError::None) return {e, path};
-  std::memcpy(data, buffer.data(), got);
+  std::memcpy(data, buffer.get(), got);
   bytesRead = got;
   return {FileError::None, path};
 }
 
 FileResult ReadRecord(const std::string& path, std::size_t recordNumber, void* data,
                       std::size_t length) {
-  std::vector<char> buffer;
+  std::unique_ptr<char[]> buffer;
   std::size_t got = 0;
   FileError e = ReadInto(path, recordNumber, length, buffer, got);
   if (e == FileError::None && got < length) e = FileError::TooShort;
   if (e != FileError::None) return {e, path};
-  std::memcpy(data, buffer.data(), length);
+  std::memcpy(data, buffer.get(), length);
   return {FileError::None, path};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/centerpivot/CenterPivotGaugeCount.h"
@@ -93,10 +94,8 @@ void ComputeLowQuarter(CenterPivotResults& results) {
   std::vector<float> depths;
   depths.reserve(n);
   for (int i = 1; i <= n; ++i) depths.push_back(results.Gauges[i].Depth);
-  std::sort(depths.begin(), depths.end());
   const int k = std::max<int>(ConvertInt16(n / 4.0), 1);
-  double lowest = 0;
-  for (int i = 0; i < k; ++i) lowest += depths[i];
+  const double lowest = SumOfSmallest(std::move(depths), k);
   const double mean = Divide(lowest, k);
   results.LowQuarterDU = ToSingle(Divide(mean, results.AverageDepth) * 100.0);
 }

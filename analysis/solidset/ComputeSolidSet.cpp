@@ -79,12 +79,9 @@ void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const Mes
 void ComputeSolidSetLowQuarter(SolidSetResults& results) {
   const int n = results.PointCount;
   if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
-  // Only the ascending order matters, not how the list is sorted.
-  std::vector<float> sorted(results.Depths.begin() + 1, results.Depths.begin() + n + 1);
-  std::sort(sorted.begin(), sorted.end());
   const int quarter = std::max<int>(1, ConvertInt16(n / 4.0));
-  double lowest = 0;
-  for (int i = 0; i < quarter; ++i) lowest += sorted[i];
+  const double lowest = SumOfSmallest(
+      std::vector<float>(results.Depths.begin() + 1, results.Depths.begin() + n + 1), quarter);
   results.LowQuarterDU = ToSingle(Divide(lowest / quarter, results.AverageDepth) * 100.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/Numbers.h"
 
@@ -110,6 +111,18 @@ TEST(CheckedArithmetic, RaisesTheMatchingRunError) {
   EXPECT_EQ(numberOf([] { CheckFinite(INFINITY); }), 6);
   EXPECT_EQ(Divide(1, 4), 0.25);
   EXPECT_EQ(ToSingle(0.1), 0.1f);
+}
+
+TEST(SumOfSmallest, AddsTheKSmallestLikeAFullSort) {
+  const std::vector<float> values = {0.5f, 0.1f, 0.4f, 0.1f, 0.9f, 0.2f, 0.3f};
+  EXPECT_EQ(SumOfSmallest(values, 3), double{0.1f} + double{0.1f} + double{0.2f});
+  EXPECT_EQ(SumOfSmallest(values, 1), double{0.1f});
+  EXPECT_EQ(SumOfSmallest(values, 0), 0.0);
+  EXPECT_EQ(SumOfSmallest(values, 99), SumOfSmallest(values, 7));
+  EXPECT_EQ(SumOfSmallest({}, 2), 0.0);
+  // Added in ascending order, as after a full sort: the small ones first.
+  const std::vector<float> spread = {1e8f, 1.0f, 1.0f, 3e8f};
+  EXPECT_EQ(SumOfSmallest(spread, 3), (double{1.0f} + double{1.0f}) + double{1e8f});
 }
 
 TEST(RunError, MessageUsesSingleCarriageReturns) {

@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::int16_t LeftColumn = 38;
 
-void Line(std::string& text, std::string_view line) {
-  text += line;
-  text += CRLF;
-}
-
 // Both values converted, or nothing.
 std::optional<double> SumOf(std::string_view a, std::string_view b) {
   const Converted<double> x = ToNumber(a);
@@ -35,11 +30,11 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
                                   const CenterPivotResults& results, const UserRecord& user,
                                   const std::string& fileName) {
   std::string text;
-  Line(text, "");
-  Line(text, Justify(results.Title, ReportWidth, "C", " "));
+  AppendLine(text, "");
+  AppendLine(text, Justify(results.Title, ReportWidth, "C", " "));
   text += Rule();
-  Line(text, Justify("Date of Test: " + ReadField(record.DateOfTest), 32, "R", " "));
-  Line(text, "File Name:" + std::string(TrimBlanks(fileName)));
+  AppendLine(text, Justify("Date of Test: " + ReadField(record.DateOfTest), 32, "R", " "));
+  AppendLine(text, "File Name:" + std::string(TrimBlanks(fileName)));
   text += Rule();
 
   const std::string cityStateZip =
@@ -54,40 +49,40 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
       {ReadField(record.ClientCounty) + " County", "E-Mail: " + ReadField(user.EMail)},
       {ReadField(record.ClientPhone), ReadField(user.Phone)},
   };
-  for (const auto& [left, right] : rows) Line(text, Justify(left, LeftColumn, "R", " ") + right);
+  for (const auto& [left, right] : rows) AppendLine(text, Justify(left, LeftColumn, "R", " ") + right);
   text += Rule();
   return text;
 }
 
 std::string FieldInformationText(CenterPivotRecord& record, const CenterPivotResults& results) {
   std::string text;
-  Line(text, "Field Information");
-  if (!TestBlank(record.FieldName)) Line(text, "Field Name:      " + ReadField(record.FieldName));
+  AppendLine(text, "Field Information");
+  if (!TestBlank(record.FieldName)) AppendLine(text, "Field Name:      " + ReadField(record.FieldName));
   double estimate = 0;
   if (!TestBlank(record.TotalAcres)) {
     const Converted<double> acres = ToNumber(ReadField(record.TotalAcres));
     if (acres.Ok()) {
       estimate = acres.Value;
-      Line(text, "Estimated Acres: " + Format(estimate, "#,###"));
+      AppendLine(text, "Estimated Acres: " + Format(estimate, "#,###"));
     }
   }
   const float irrigated = results.IrrigatedAcres;
-  if (irrigated > 0) Line(text, "Irrigated Acres: " + Format(irrigated, "#,###"));
+  if (irrigated > 0) AppendLine(text, "Irrigated Acres: " + Format(irrigated, "#,###"));
   if (estimate > 0 && irrigated > 0 &&
       RoundToSingle(std::fabs(estimate - irrigated) / estimate) > 0.1f) {
-    Line(text,
+    AppendLine(text,
          "Calculated acres is more/less than 10% of estimated "
          "acres which could cause errors in data output.");
   }
   const std::string soilType = ReadField(record.SoilType);
-  if (soilType != "Choose Soil Type") Line(text, "Soil Type: " + soilType);
+  if (soilType != "Choose Soil Type") AppendLine(text, "Soil Type: " + soilType);
   const std::string soilSlope = ReadField(record.SoilSlope);
-  if (soilSlope != "Soil Slope") Line(text, "Soil Slope: " + soilSlope);
+  if (soilSlope != "Soil Slope") AppendLine(text, "Soil Slope: " + soilSlope);
   const std::string tillage = ReadField(record.CommonTillage);
-  if (tillage != "Choose Common Tillage") Line(text, "Common Tillage: " + tillage);
-  if (!TestBlank(record.Crops)) Line(text, "Predominate Crops: " + ReadField(record.Crops));
+  if (tillage != "Choose Common Tillage") AppendLine(text, "Common Tillage: " + tillage);
+  if (!TestBlank(record.Crops)) AppendLine(text, "Predominate Crops: " + ReadField(record.Crops));
   if (!TestBlank(record.FieldComments)) {
-    Line(text, "Comments (field): " + ReadField(record.FieldComments));
+    AppendLine(text, "Comments (field): " + ReadField(record.FieldComments));
   }
   text += Rule();
   return text;
@@ -95,33 +90,33 @@ std::string FieldInformationText(CenterPivotRecord& record, const CenterPivotRes
 
 std::string SystemInformationText(CenterPivotRecord& record) {
   std::string text;
-  Line(text, "System Information");
+  AppendLine(text, "System Information");
   const std::string manufacturer = ReadField(record.SystemManufacturer);
-  if (manufacturer != "Select Manufacturer") Line(text, "System Manufacturer: " + manufacturer);
+  if (manufacturer != "Select Manufacturer") AppendLine(text, "System Manufacturer: " + manufacturer);
   const std::string sprinkler = ReadField(record.TypeSprinkler);
-  if (sprinkler != "Select Type Sprinkler") Line(text, "Type Sprinkler: " + sprinkler);
+  if (sprinkler != "Select Type Sprinkler") AppendLine(text, "Type Sprinkler: " + sprinkler);
   const std::string systemAge = ReadField(record.SystemAge);
-  if (systemAge.size() > 1) Line(text, "System Age: " + systemAge);
+  if (systemAge.size() > 1) AppendLine(text, "System Age: " + systemAge);
   const bool noTower = TestBlank(record.DistanceToTower);
   const bool noOverhang = TestBlank(record.LengthOverhang);
   if (!noTower && !noOverhang) {
     const auto length = SumOf(ReadField(record.DistanceToTower), ReadField(record.LengthOverhang));
-    if (length) Line(text, "System Length " + Format(*length, "#,###"));
+    if (length) AppendLine(text, "System Length " + Format(*length, "#,###"));
   }
   if (!TestBlank(record.EstFlowRate)) {
-    Line(text, "Estimated Flow Rate: " + ReadField(record.EstFlowRate));
+    AppendLine(text, "Estimated Flow Rate: " + ReadField(record.EstFlowRate));
   }
   if (!TestBlank(record.EstimatedPressure)) {
-    Line(text, "Estimated Pressure: " + ReadField(record.EstimatedPressure));
+    AppendLine(text, "Estimated Pressure: " + ReadField(record.EstimatedPressure));
   }
   if (!TestBlank(record.MeasuredFlowRate)) {
-    Line(text, "Measured Flow Rate:  " + ReadField(record.MeasuredFlowRate));
+    AppendLine(text, "Measured Flow Rate:  " + ReadField(record.MeasuredFlowRate));
   }
   if (!TestBlank(record.MeasuredPressure)) {
-    Line(text, "Measured Pressure:  " + ReadField(record.MeasuredPressure));
+    AppendLine(text, "Measured Pressure:  " + ReadField(record.MeasuredPressure));
   }
   const std::string times = ReadField(record.OperatingTimes);
-  if (times.size() > 1) Line(text, "Operation Times: " + times);
+  if (times.size() > 1) AppendLine(text, "Operation Times: " + times);
   text += Rule();
   return text;
 }

@@ -6,6 +6,7 @@
 #include "analysis/centerpivot/PercentTimerChart.h"
 #include "analysis/centerpivot/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
+#include "analysis/reporttext/Narrative.h"
 #include "app/Numbers.h"
 #include "app/TextHelpers.h"
 #include "records/FieldText.h"
@@ -14,11 +15,6 @@ namespace kodra {
 namespace {
 
 constexpr std::int16_t TimerColumn = 25;
-
-void Line(std::string& text, std::string_view line) {
-  text += line;
-  text += CRLF;
-}
 
 std::string Cells(std::string_view a, std::string_view b, std::string_view c,
                   std::int16_t lastWidth = TimerColumn) {
@@ -36,25 +32,25 @@ std::string ApplicationRateText(CenterPivotRecord& record) {
 
 std::string ResultsText(CenterPivotRecord& record, const CenterPivotResults& results) {
   std::string text;
-  Line(text, "Average Depth:           " + Format(results.AverageDepth, "0.00") + " inches");
+  AppendLine(text, "Average Depth:           " + Format(results.AverageDepth, "0.00") + " inches");
   if (!TestBlank(record.PercentTimer)) {
     const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
-    if (timer.Ok()) Line(text, "System Timer Setting:    " + Format(timer.Value, "##") + "%");
+    if (timer.Ok()) AppendLine(text, "System Timer Setting:    " + Format(timer.Value, "##") + "%");
   }
   if (results.CalculatedFlowRate > 0) {
-    Line(text, "Calculated Flow Rate:           " + Format(results.CalculatedFlowRate, "#,###.00") +
+    AppendLine(text, "Calculated Flow Rate:           " + Format(results.CalculatedFlowRate, "#,###.00") +
                    " GPM");
   }
   if (results.ApplicationEfficiency > 0) {
-    Line(text, "Water Application Efficiency:   " +
+    AppendLine(text, "Water Application Efficiency:   " +
                    Format(results.ApplicationEfficiency * 100.0, "##.00") + "%");
   }
   text += ApplicationRateText(record);
-  Line(text, "");
-  Line(text, "Cooeficients of Uniformity");
-  Line(text, "Christiansen Method       CU = " + Format(results.ChristiansenCU, "00") + "%");
-  Line(text, "Heermann and Hein Method  CU = " + Format(results.HeermannHeinCU, "00") + "%");
-  Line(text, "Low Quarter Distribution  CU = " + Format(results.LowQuarterDU, "00") + "%");
+  AppendLine(text, "");
+  AppendLine(text, "Cooeficients of Uniformity");
+  AppendLine(text, "Christiansen Method       CU = " + Format(results.ChristiansenCU, "00") + "%");
+  AppendLine(text, "Heermann and Hein Method  CU = " + Format(results.HeermannHeinCU, "00") + "%");
+  AppendLine(text, "Low Quarter Distribution  CU = " + Format(results.LowQuarterDU, "00") + "%");
   text += Rule();
   return text;
 }
@@ -79,7 +75,7 @@ void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,
 std::string UniformityAnalysisText(const CenterPivotResults& results) {
   const std::string paragraphEnd = std::string(CRLF) + std::string(CRLF);
   std::string text;
-  Line(text, "Uniformity Analysis:");
+  AppendLine(text, "Uniformity Analysis:");
 
   text +=
       "The degree of uniform water delivery is indicated by the "
@@ -103,26 +99,10 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
   }
   text += paragraphEnd;
 
-  text +=
-      "If there are specific points in the fields where improvements "
-      "may be needed they will be indicated on the report by either "
-      "red (for low) or blue (for high). These points recorded a "
-      "variation greater than 20% from the average. Check sprinklers "
-      "at or near these points for proper operation. Items to look "
-      "for include proper rotation (if the sprinkler rotates), worn "
-      "nozzles, clogged nozzles and leaks that may have been collected "
-      "by the data collection cups. ";
+  text += ColouredPointsParagraph();
   text += paragraphEnd;
 
-  text +=
-      "The low quarter DU is an indication of the percentage of water that the "
-      "lowest 25% of the data gets compared to the average amount of "
-      "water collected (all the data). In your particular situation it means "
-      "that the amount of water collected by the lowest 25% of the data was ";
-  text += Format(results.LowQuarterDU / 100.0, "00%");
-  text +=
-      " of the average amount of all the data collected. A low quarter uniformity"
-      " close to 100% means the system has less variability in its output or uniformity.";
+  text += LowQuarterParagraph(results.LowQuarterDU);
   text += paragraphEnd;
 
   if (results.ApplicationEfficiency > 0) {
@@ -156,7 +136,7 @@ std::string OtherCommentsText(const CenterPivotRecord& record) {
   const std::size_t length =
       end ? static_cast<std::size_t>(end - field) : sizeof record.OtherComments;
   std::string text;
-  Line(text, "Other Comments / Recomendations:");
+  AppendLine(text, "Other Comments / Recomendations:");
   text.append(field, length);
   text += CRLF;
   text += CRLF;

@@ -22,11 +22,6 @@ std::string Held(char (&field)[N]) {
   return text;
 }
 
-void Line(std::string& text, std::string_view line) {
-  text += line;
-  text += CRLF;
-}
-
 std::string Flag(std::int16_t flag) {
   return IsFlagSet(flag) ? "True" : "False";
 }
@@ -47,7 +42,7 @@ void VolumeTable(std::string& text, const CenterPivotRecord& record) {
   const std::string head = Justify("Number", CellWidth, "C", " ") +
                            Justify("Footage", CellWidth, "C", " ") +
                            Justify("Volume", CellWidth, "C", " ");
-  Line(text, head + ColumnGap + head);
+  AppendLine(text, head + ColumnGap + head);
   int last = 0;
   for (int slot = 1; slot <= MaxEntries; ++slot) {
     if (record.Gauges[slot].Volume != 0) last = slot;
@@ -57,7 +52,7 @@ void VolumeTable(std::string& text, const CenterPivotRecord& record) {
     std::string left = Cell(record, r);
     // An empty left cell keeps its width, so the right one stays under its head.
     if (left.empty()) left.assign(3 * CellWidth, ' ');
-    Line(text, left + ColumnGap + Cell(record, rows + r));
+    AppendLine(text, left + ColumnGap + Cell(record, rows + r));
   }
 }
 
@@ -66,11 +61,11 @@ void VolumeTable(std::string& text, const CenterPivotRecord& record) {
 std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string& fileName) {
   const std::string rule = Rule(SummaryRuleWidth);
   std::string text;
-  Line(text, "");
-  Line(text, "");
-  Line(text, "File Name:         " + fileName);
+  AppendLine(text, "");
+  AppendLine(text, "");
+  AppendLine(text, "File Name:         " + fileName);
   auto item = [&text](std::string_view label, const std::string& value) {
-    Line(text, std::string(label) + value);
+    AppendLine(text, std::string(label) + value);
   };
   auto& r = record;
   item("Client Name:       ", Held(r.ClientName));
@@ -95,19 +90,19 @@ std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string&
   item("Percent Timer Setting:         ", Held(r.PercentTimer));
   text += rule;
 
-  Line(text, "Measured Volume");
-  Line(text, "");
+  AppendLine(text, "Measured Volume");
+  AppendLine(text, "");
   VolumeTable(text, record);
   text += rule;
 
-  Line(text, "Sustem Information");
+  AppendLine(text, "Sustem Information");
   item("Manufacturer:            ", Held(r.SystemManufacturer));
   item("System Age:              ", Held(r.SystemAge));
   item("Sprinkler Age:           ", Held(r.SprinklerAge));
   item("Last Tower Travel Feet:  ", Held(r.TravelSpeedFeet));
   const std::string minutes = Held(r.TravelSpeedMinutes);
   const std::string seconds = Held(r.TravelSpeedSeconds);
-  Line(text, std::string(25, ' ') + minutes + " Minutes, " + seconds + " Seconds");
+  AppendLine(text, std::string(25, ' ') + minutes + " Minutes, " + seconds + " Seconds");
   item("Operation Times:         ", Held(r.OperatingTimes));
   item("Estimated Flow Rate:     ", Held(r.EstFlowRate));
   item("Measured Flow Rate:      ", Held(r.MeasuredFlowRate));
@@ -118,21 +113,21 @@ std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string&
   item("End Gun Arc:             ", Held(r.EndGunArc));
   item("End Gun Acres:           ", Held(r.EndGunAcres));
   item("Leaks Observed:          ", Flag(r.ObservedLeaks));
-  Line(text, "System Comments:");
-  Line(text, Held(r.SystemComments));
+  AppendLine(text, "System Comments:");
+  AppendLine(text, Held(r.SystemComments));
   text += rule;
 
-  Line(text, "Field Information");
+  AppendLine(text, "Field Information");
   item("Predominate Crops:     ", Held(r.Crops));
   item("Soil Type:             ", Held(r.SoilType));
   item("Soil Slope:            ", Held(r.SoilSlope));
   item("Common Tillage:        ", Held(r.CommonTillage));
-  Line(text, "Field Comments:        ");
-  Line(text, Held(r.FieldComments));
+  AppendLine(text, "Field Comments:        ");
+  AppendLine(text, Held(r.FieldComments));
   text += rule;
 
-  Line(text, "General Comments");
-  Line(text, Held(r.OtherComments));
+  AppendLine(text, "General Comments");
+  AppendLine(text, Held(r.OtherComments));
   text += std::string(SummaryRuleWidth, '=');
   return text;
 }

@@ -17,6 +17,12 @@ inline constexpr int ReportWidth = 80;
 // 80 "=" and a line end; the center pivot data summary uses 70.
 std::string Rule(int width = ReportWidth);
 
+// Appends `line` and a line end.
+inline void AppendLine(std::string& text, std::string_view line = {}) {
+  text.append(line);
+  text.append(CRLF);
+}
+
 enum ColourCode : int { ColourNone = 0, ColourRed = 1, ColourBlue = 2, ColourGreen = 3 };
 
 struct Rgb {
@@ -39,10 +45,7 @@ struct ReportText {
   bool Built = false;              // false: the check stopped the report
 
   void Add(std::string_view text) { Text.append(text); }
-  void Line(std::string_view text = {}) {
-    Text.append(text);
-    Text.append(CRLF);
-  }
+  void Line(std::string_view text = {}) { AppendLine(Text, text); }
   // Appends `item` and records a mark over it.
   void AddMarked(std::string_view item, int code) {
     Marks.push_back({code, static_cast<int>(Text.size()), static_cast<int>(item.size())});

@@ -10,15 +10,10 @@
 namespace kodra {
 namespace {
 
-void Line(std::string& text, std::string_view line = {}) {
-  text.append(line);
-  text.append(CRLF);
-}
-
 // The labels are 25 characters wide, the value follows directly.
 template <std::size_t N>
 void Row(std::string& text, const char* label, char (&field)[N]) {
-  Line(text, label + TakeTrimmed(field));
+  AppendLine(text, label + TakeTrimmed(field));
 }
 
 // The collected volumes drawn like the report's layout map, without its
@@ -26,7 +21,7 @@ void Row(std::string& text, const char* label, char (&field)[N]) {
 std::string VolumeGrid(const SolidSetRecord& record) {
   const SolidSetGrid grid = ReadSolidSetGrid(record);
   std::string text;
-  for (int i = 0; i < 3; ++i) Line(text);
+  for (int i = 0; i < 3; ++i) AppendLine(text);
   text += GridAxisTitleLine();
   text += GridColumnNumbersLine(grid);
   text += GridYAxisLine();
@@ -38,7 +33,7 @@ std::string VolumeGrid(const SolidSetRecord& record) {
       const float volume = record.Points[grid.PointAt(c, r)].Volume;
       text += Justify(Format(volume, "000"), grid.CellWidth, "C", " ");
     }
-    Line(text);
+    AppendLine(text);
     text += rule + rule;
   }
   text += GridBottomLines();
@@ -48,9 +43,9 @@ std::string VolumeGrid(const SolidSetRecord& record) {
 std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName,
                              const ReportClock& clock) {
   std::string text;
-  Line(text);
-  Line(text, "File Name:               " + fileName);
-  Line(text, "Print Date:              " + clock.Date + "  (" + clock.Time + ")");
+  AppendLine(text);
+  AppendLine(text, "File Name:               " + fileName);
+  AppendLine(text, "Print Date:              " + clock.Date + "  (" + clock.Time + ")");
   Row(text, "Client Name:             ", record.ClientName);
   Row(text, "Client Address:          ", record.ClientAddress);
   Row(text, "Client City:             ", record.ClientCity);
@@ -71,29 +66,29 @@ std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName
   text += Rule();
   Row(text, "Sprinkler Manufacturer:  ", record.SystemManufacturer);
   Row(text, "Sprinkler Age:           ", record.SprinklerAge);
-  Line(text, std::string("Observed Leaks:          ") + FlagText(record.ObservedLeaks));
+  AppendLine(text, std::string("Observed Leaks:          ") + FlagText(record.ObservedLeaks));
   Row(text, "Operation Times:         ", record.OperatingTimes);
   Row(text, "Estimated Flow Rate:     ", record.EstFlowRate);
   Row(text, "Measured Flow Rate:      ", record.MeasuredFlowRate);
   Row(text, "Estimated Pressure:      ", record.EstimatedPressure);
   Row(text, "Measured Pressure:       ", record.MeasuredPressure);
-  Line(text, "Sprinkler Comments:");
-  Line(text, TakeTrimmed(record.SystemComments));
+  AppendLine(text, "Sprinkler Comments:");
+  AppendLine(text, TakeTrimmed(record.SystemComments));
   text += Rule();
   Row(text, "Date of Test:            ", record.DateOfTest);
   Row(text, "Collection Cup Diameter: ", record.GaugeDiameter);
   Row(text, "Number X Axis Points:    ", record.NumberX);
   Row(text, "Number Y Axis Points:    ", record.NumberY);
   text += Rule();
-  Line(text, "Volume Collection Data");
+  AppendLine(text, "Volume Collection Data");
   text += VolumeGrid(record);
-  Line(text);
+  AppendLine(text);
   text += Rule();
-  Line(text, "Field Comments");
-  Line(text, StoredText(record.FieldComments));
+  AppendLine(text, "Field Comments");
+  AppendLine(text, StoredText(record.FieldComments));
   text += Rule();
-  Line(text, "Comments Recomendations");
-  Line(text, StoredText(record.OtherComments));
+  AppendLine(text, "Comments Recomendations");
+  AppendLine(text, StoredText(record.OtherComments));
   text += Rule();
   return text;
 }

@@ -95,9 +95,8 @@ bool FastRound(double a, int places, int significant, std::uint64_t& rounded) {
   if (!(scaled < Powers[significant])) return false;
   // How far the printed form may lie from `scaled`: up to half a unit of its
   // last digit when that digit is below the units, else only binary error.
-  const double margin = (scaled < Powers[significant - 1] ? scaled / Powers[significant - 1]
-                                                           : scaled * 1e-13) +
-                        1e-9;
+  const double margin =
+      (scaled < Powers[significant - 1] ? scaled / Powers[significant - 1] : scaled * 1e-13) + 1e-9;
   const double whole = static_cast<double>(static_cast<std::uint64_t>(scaled));  // scaled >= 0
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) <= margin) return false;
@@ -153,8 +152,7 @@ FixedDecimal Round(double value, int decimals, RoundMode mode, int significant, 
 
 }  // namespace
 
-FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int significant,
-                          int shift) {
+FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int significant, int shift) {
   return Round(value, decimals, mode, significant, shift, true);
 }
 

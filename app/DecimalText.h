@@ -17,7 +17,7 @@ struct FixedDecimal {
 
   bool Negative = false;
   int Decimals = 0;
-  int Length = 0;  // at least Decimals + 1: leading zeros as needed
+  int Length = 0;                // at least Decimals + 1: leading zeros as needed
   std::array<char, 380> Digits;  // only the first Length are set
 
   // Without leading zeros; empty for a zero integer part.

@@ -84,8 +84,12 @@ Converted<double> ToNumber(std::string_view text) {
   return out;
 }
 
-Converted<std::int16_t> ToInt16(double value) { return ToWhole<std::int16_t>(value); }
-Converted<std::int32_t> ToInt32(double value) { return ToWhole<std::int32_t>(value); }
+Converted<std::int16_t> ToInt16(double value) {
+  return ToWhole<std::int16_t>(value);
+}
+Converted<std::int32_t> ToInt32(double value) {
+  return ToWhole<std::int32_t>(value);
+}
 
 double RoundHalfEven(double value, int decimals) {
   return RoundToDecimals(value, decimals, RoundMode::HalfEven);
@@ -139,9 +143,15 @@ double SumOfSmallest(std::vector<float> values, int k) {
   return sum;
 }
 
-double ConvertNumber(std::string_view text) { return OrRaise(ToNumber(text)); }
-std::int16_t ConvertInt16(double value) { return OrRaise(ToInt16(value)); }
-std::int32_t ConvertInt32(double value) { return OrRaise(ToInt32(value)); }
+double ConvertNumber(std::string_view text) {
+  return OrRaise(ToNumber(text));
+}
+std::int16_t ConvertInt16(double value) {
+  return OrRaise(ToInt16(value));
+}
+std::int32_t ConvertInt32(double value) {
+  return OrRaise(ToInt32(value));
+}
 
 double Divide(double a, double b) {
   if (b == 0) Raise(Errors::DivisionByZero);

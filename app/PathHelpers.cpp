@@ -7,7 +7,9 @@ namespace kodra {
 
 namespace fs = std::filesystem;
 
-bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 bool FileExists(std::string_view path) {
   if (path.empty() || IsPathSeparator(path.back())) return false;

@@ -2,7 +2,9 @@
 
 namespace kodra {
 
-void Raise(const RunError& error) { throw AnalysisFailure(error); }
+void Raise(const RunError& error) {
+  throw AnalysisFailure(error);
+}
 
 std::string ErrorMessageText(const RunError& error) {
   std::string text = "Sorry, an error occurred generating report...\r";

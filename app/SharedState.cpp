@@ -29,7 +29,8 @@ std::vector<FileResult> LoadProgramFiles(SharedState& state) {
 }
 
 std::string SettingsNotSavedText(const std::vector<FileResult>& failures) {
-  std::string text = "Your settings cannot be saved. KODRA goes on with the settings in memory.\r\n";
+  std::string text =
+      "Your settings cannot be saved. KODRA goes on with the settings in memory.\r\n";
   for (const FileResult& f : failures) text += "\r\n" + f.Describe();
   return text;
 }

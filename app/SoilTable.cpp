@@ -4,7 +4,9 @@
 
 namespace kodra {
 
-std::string SoilFilePath(const std::string& programDir) { return programDir + "/soil.dat"; }
+std::string SoilFilePath(const std::string& programDir) {
+  return programDir + "/soil.dat";
+}
 
 void SetDefaultSoilTable(SoilIntakeTable& table) {
   struct Row {
@@ -12,8 +14,8 @@ void SetDefaultSoilTable(SoilIntakeTable& table) {
     float min, max;
   };
   static const Row defaults[SoilTableRows] = {
-      {"Sand", 5.0f, 5.0f},        {"Loamy Sand", 3.0f, 5.0f}, {"Sandy Loam", 2.0f, 4.0f},
-      {"Loam", 1.5f, 2.25f},       {"Clay Loam", 1.0f, 1.75f}, {"Loamy Clay", 0.75f, 1.25f},
+      {"Sand", 5.0f, 5.0f},  {"Loamy Sand", 3.0f, 5.0f}, {"Sandy Loam", 2.0f, 4.0f},
+      {"Loam", 1.5f, 2.25f}, {"Clay Loam", 1.0f, 1.75f}, {"Loamy Clay", 0.75f, 1.25f},
       {"Clay", 1.0f, 1.0f},
   };
   for (int k = 1; k <= SoilTableRows; ++k) {

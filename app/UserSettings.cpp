@@ -6,7 +6,9 @@
 
 namespace kodra {
 
-std::string UserFilePath(const std::string& programDir) { return programDir + "/user.usr"; }
+std::string UserFilePath(const std::string& programDir) {
+  return programDir + "/user.usr";
+}
 
 void SetDefaultUserSettings(UserRecord& user, const std::string& programDir) {
   std::memset(&user, 0, sizeof user);

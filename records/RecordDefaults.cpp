@@ -6,8 +6,12 @@
 
 namespace kodra {
 
-void ClearRecord(CenterPivotRecord& record) { std::memset(&record, 0, sizeof record); }
-void ClearRecord(SolidSetRecord& record) { std::memset(&record, 0, sizeof record); }
+void ClearRecord(CenterPivotRecord& record) {
+  std::memset(&record, 0, sizeof record);
+}
+void ClearRecord(SolidSetRecord& record) {
+  std::memset(&record, 0, sizeof record);
+}
 
 void SetNewRecordDefaults(CenterPivotRecord& record) {
   ClearRecord(record);

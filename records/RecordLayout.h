@@ -17,8 +17,12 @@ static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
 inline constexpr std::int16_t FlagYes = -1;
 inline constexpr std::int16_t FlagNo = 0;
 
-inline bool IsFlagSet(std::int16_t flag) { return flag != 0; }
-inline std::int16_t ToFlag(bool yes) { return yes ? FlagYes : FlagNo; }
+inline bool IsFlagSet(std::int16_t flag) {
+  return flag != 0;
+}
+inline std::int16_t ToFlag(bool yes) {
+  return yes ? FlagYes : FlagNo;
+}
 
 // Gauges and points are numbered 1..MaxEntries; entry 0 is never used.
 inline constexpr int MaxEntries = 300;

@@ -50,11 +50,11 @@ QString ToLabelText(const std::string& bytes) {
 
 MessageFn QtMessageFn(QWidget* parent) {
   QPointer<QWidget> owner(parent);
-  return [owner](const std::string& title, const std::string& text, MsgIcon icon,
-                 MsgButtons buttons) {
-    QMessageBox box(ToQt(icon), ToLabelText(title), ToLabelText(text), ToQt(buttons), owner);
-    return FromQt(box.exec());
-  };
+  return
+      [owner](const std::string& title, const std::string& text, MsgIcon icon, MsgButtons buttons) {
+        QMessageBox box(ToQt(icon), ToLabelText(title), ToLabelText(text), ToQt(buttons), owner);
+        return FromQt(box.exec());
+      };
 }
 
 }  // namespace kodra

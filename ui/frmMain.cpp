@@ -14,7 +14,8 @@ frmMain::frmMain(SharedState& state, QWidget* parent) : QMainWindow(parent), sta
   label->setAlignment(Qt::AlignCenter);
   setCentralWidget(label);
   statusBar()->showMessage(
-      tr("Default folder: %1").arg(FromRecordText(ReadField(state_.UserSettings.DefaultDirectory))));
+      tr("Default folder: %1")
+          .arg(FromRecordText(ReadField(state_.UserSettings.DefaultDirectory))));
   resize(640, 420);
 }
 

@@ -49,7 +49,8 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
       {ReadField(record.ClientCounty) + " County", "E-Mail: " + ReadField(user.EMail)},
       {ReadField(record.ClientPhone), ReadField(user.Phone)},
   };
-  for (const auto& [left, right] : rows) AppendLine(text, Justify(left, LeftColumn, "R", " ") + right);
+  for (const auto& [left, right] : rows)
+    AppendLine(text, Justify(left, LeftColumn, "R", " ") + right);
   text += Rule();
   return text;
 }
@@ -57,7 +58,8 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
 std::string FieldInformationText(CenterPivotRecord& record, const CenterPivotResults& results) {
   std::string text;
   AppendLine(text, "Field Information");
-  if (!TestBlank(record.FieldName)) AppendLine(text, "Field Name:      " + ReadField(record.FieldName));
+  if (!TestBlank(record.FieldName))
+    AppendLine(text, "Field Name:      " + ReadField(record.FieldName));
   double estimate = 0;
   if (!TestBlank(record.TotalAcres)) {
     const Converted<double> acres = ToNumber(ReadField(record.TotalAcres));
@@ -71,8 +73,8 @@ std::string FieldInformationText(CenterPivotRecord& record, const CenterPivotRes
   if (estimate > 0 && irrigated > 0 &&
       RoundToSingle(std::fabs(estimate - irrigated) / estimate) > 0.1f) {
     AppendLine(text,
-         "Calculated acres is more/less than 10% of estimated "
-         "acres which could cause errors in data output.");
+               "Calculated acres is more/less than 10% of estimated "
+               "acres which could cause errors in data output.");
   }
   const std::string soilType = ReadField(record.SoilType);
   if (soilType != "Choose Soil Type") AppendLine(text, "Soil Type: " + soilType);
@@ -92,7 +94,8 @@ std::string SystemInformationText(CenterPivotRecord& record) {
   std::string text;
   AppendLine(text, "System Information");
   const std::string manufacturer = ReadField(record.SystemManufacturer);
-  if (manufacturer != "Select Manufacturer") AppendLine(text, "System Manufacturer: " + manufacturer);
+  if (manufacturer != "Select Manufacturer")
+    AppendLine(text, "System Manufacturer: " + manufacturer);
   const std::string sprinkler = ReadField(record.TypeSprinkler);
   if (sprinkler != "Select Type Sprinkler") AppendLine(text, "Type Sprinkler: " + sprinkler);
   const std::string systemAge = ReadField(record.SystemAge);

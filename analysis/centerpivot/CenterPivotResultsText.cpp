@@ -38,12 +38,12 @@ std::string ResultsText(CenterPivotRecord& record, const CenterPivotResults& res
     if (timer.Ok()) AppendLine(text, "System Timer Setting:    " + Format(timer.Value, "##") + "%");
   }
   if (results.CalculatedFlowRate > 0) {
-    AppendLine(text, "Calculated Flow Rate:           " + Format(results.CalculatedFlowRate, "#,###.00") +
-                   " GPM");
+    AppendLine(text, "Calculated Flow Rate:           " +
+                         Format(results.CalculatedFlowRate, "#,###.00") + " GPM");
   }
   if (results.ApplicationEfficiency > 0) {
     AppendLine(text, "Water Application Efficiency:   " +
-                   Format(results.ApplicationEfficiency * 100.0, "##.00") + "%");
+                         Format(results.ApplicationEfficiency * 100.0, "##.00") + "%");
   }
   text += ApplicationRateText(record);
   AppendLine(text, "");

@@ -8,7 +8,7 @@
 namespace kodra {
 
 struct DataCheckFindings {
-  std::vector<std::string> Errors;    // each with its own line end, as written
+  std::vector<std::string> Errors;  // each with its own line end, as written
   std::vector<std::string> Warnings;
   bool Ok() const { return Errors.empty(); }
 };

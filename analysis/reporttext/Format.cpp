@@ -10,9 +10,9 @@ namespace {
 
 struct Pattern {
   int integerPlaces = 0;
-  int integerZeros = 0;   // digits always shown left of the point
+  int integerZeros = 0;  // digits always shown left of the point
   int decimalPlaces = 0;
-  int decimalZeros = 0;   // decimals always shown (up to the last "0")
+  int decimalZeros = 0;  // decimals always shown (up to the last "0")
   bool grouping = false;
   bool point = false;
   bool percent = false;
@@ -58,16 +58,16 @@ const Pattern& Parsed(std::string_view text) {
 std::string Format(double value, std::string_view pattern) {
   if (!std::isfinite(value)) return {};
   const Pattern p = Parsed(pattern);
-  const FixedDecimal d = RoundDecimal(value, p.decimalPlaces, RoundMode::HalfAwayFromZero, 15,
-                                      p.percent ? 2 : 0);
+  const FixedDecimal d =
+      RoundDecimal(value, p.decimalPlaces, RoundMode::HalfAwayFromZero, 15, p.percent ? 2 : 0);
   const std::string_view integer = d.IntegerDigits();
   std::string_view fraction = d.FractionDigits();
   while (static_cast<int>(fraction.size()) > p.decimalZeros && fraction.back() == '0') {
     fraction.remove_suffix(1);
   }
-  const std::size_t zeros =
-      integer.size() < static_cast<std::size_t>(p.integerZeros) ? p.integerZeros - integer.size()
-                                                                 : 0;
+  const std::size_t zeros = integer.size() < static_cast<std::size_t>(p.integerZeros)
+                                ? p.integerZeros - integer.size()
+                                : 0;
   const std::size_t digits = zeros + integer.size();
 
   // Built in a buffer: the largest double has 309 digits, 103 commas.

@@ -40,9 +40,9 @@ struct ColourMark {
 };
 
 struct ReportText {
-  std::string Text;                // Windows-1252 bytes, CR LF line ends
-  std::vector<ColourMark> Marks;   // Marks[i - 1] is slot i
-  bool Built = false;              // false: the check stopped the report
+  std::string Text;               // Windows-1252 bytes, CR LF line ends
+  std::vector<ColourMark> Marks;  // Marks[i - 1] is slot i
+  bool Built = false;             // false: the check stopped the report
 
   void Add(std::string_view text) { Text.append(text); }
   void Line(std::string_view text = {}) { AppendLine(Text, text); }

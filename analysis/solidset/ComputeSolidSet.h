@@ -13,8 +13,9 @@ namespace kodra {
 // duration, an overflow) ends the work at that step and shows the one
 // "Error" box through `show`; the members of the steps before it hold their
 // new values, those of the failing step and the later ones are cleared (an
-// unfinished depth list whole), so no earlier test's figures remain. The caller is not told and goes on with what `results` holds.
-// The blank test of `Duration` writes its trimmed text back into `record`.
+// unfinished depth list whole), so no earlier test's figures remain. The caller is not told and
+// goes on with what `results` holds. The blank test of `Duration` writes its trimmed text back into
+// `record`.
 void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
 
 // Low-quarter distribution uniformity from `PointCount`, `Depths` and

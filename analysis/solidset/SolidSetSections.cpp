@@ -84,8 +84,8 @@ std::string SolidSetResultsText(const SolidSetResults& results) {
   std::string text;
   AppendLine(text, "Average Depth = " + Format(results.AverageDepth, "0.00") + " inches");
   if (results.ApplicationRate > 0) {
-    AppendLine(text,
-         "Application Rate = " + Format(results.ApplicationRate, "0.00") + " inches per hour");
+    AppendLine(
+        text, "Application Rate = " + Format(results.ApplicationRate, "0.00") + " inches per hour");
   } else {
     AppendLine(text, "Application Rate = NOT COMPUTED");
   }

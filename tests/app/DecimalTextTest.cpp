@@ -28,7 +28,9 @@ TEST(RoundDecimal, ShortcutAgreesWithThePrintedDigits) {
     double v = unit(rng) * std::pow(10.0, magnitude(rng));
     switch (i % 4) {
       case 1: v = static_cast<float>(v); break;
-      case 2: v = (std::round(v * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals); break;
+      case 2:
+        v = (std::round(v * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals);
+        break;
       case 3: v = std::nextafter((std::floor(v * 1000) + 0.5) / 1000, 0.0); break;
       default: break;
     }

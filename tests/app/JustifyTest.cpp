@@ -29,13 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       JustifyCase{"Timer", 25, "C", "          Timer          "},
                       JustifyCase{"Average", 24, "C", "         Average        "},
                       JustifyCase{"abcd", 7, "c", "  abcd "},  // odd fill goes left
-                      JustifyCase{"abcdef", 4, "L", "abcd"},
-                      JustifyCase{"abcdef", 4, "R", "abcd"},
-                      JustifyCase{"abcdef", 4, "C", "abcd"},
-                      JustifyCase{"abcdef", 4, "X", "abcd"},
+                      JustifyCase{"abcdef", 4, "L", "abcd"}, JustifyCase{"abcdef", 4, "R", "abcd"},
+                      JustifyCase{"abcdef", 4, "C", "abcd"}, JustifyCase{"abcdef", 4, "X", "abcd"},
                       JustifyCase{"abc", 6, "X", "abc"},  // unknown code: no fill
-                      JustifyCase{"abc", 6, "", "abc"},
-                      JustifyCase{"abc", 0, "L", ""},
+                      JustifyCase{"abc", 6, "", "abc"}, JustifyCase{"abc", 0, "L", ""},
                       JustifyCase{"abc", -3, "L", ""},
                       JustifyCase{"\tab ", 5, "L", "  \tab"},  // only blanks are trimmed
                       JustifyCase{"   ", 3, "R", "   "}));

@@ -14,8 +14,8 @@ TEST(ToNumber, AcceptsPlainDecimalsWithBlanksAround) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"12.5", 12.5}, {"  1250  ", 1250},  {"-3", -3},     {"+4.", 4},
-                        {".5", 0.5},    {"0", 0},            {"007", 7},     {"-.25", -0.25},
+  const Case cases[] = {{"12.5", 12.5},   {"  1250  ", 1250}, {"-3", -3}, {"+4.", 4},
+                        {".5", 0.5},      {"0", 0},           {"007", 7}, {"-.25", -0.25},
                         {"10.16", 10.16}, {"1320", 1320}};
   for (const Case& c : cases) {
     const auto r = ToNumber(c.text);
@@ -42,8 +42,9 @@ TEST(WholeNumbers, RoundHalvesToEvenAndFailOnOverflow) {
     double in;
     int out;
   };
-  for (const Case& c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2},
-                        Case{2.4999, 2}, Case{2.5001, 3}, Case{32767.4, 32767}, Case{-32768, -32768}}) {
+  for (const Case& c :
+       {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{3.5, 4}, Case{-2.5, -2}, Case{2.4999, 2},
+        Case{2.5001, 3}, Case{32767.4, 32767}, Case{-32768, -32768}}) {
     const auto r = ToInt16(c.in);
     EXPECT_TRUE(r.Ok()) << c.in;
     EXPECT_EQ(r.Value, c.out) << c.in;
@@ -83,11 +84,10 @@ TEST(ShortestFloatText, DropsTrailingZerosAndKeepsALeadingZero) {
     float value;
     const char* text;
   };
-  for (const Case& c : {Case{0.5f, "0.5"}, Case{12.5f, "12.5"}, Case{120.0f, "120"},
-                        Case{1320.5f, "1320.5"}, Case{0.0f, "0"}, Case{-3.25f, "-3.25"},
-                        Case{0.1f, "0.1"}, Case{1234567.0f, "1234567"},
-                        Case{12345678.0f, "12345680"}, Case{0.0001f, "0.0001"},
-                        Case{2.0f / 3.0f, "0.6666667"}}) {
+  for (const Case& c :
+       {Case{0.5f, "0.5"}, Case{12.5f, "12.5"}, Case{120.0f, "120"}, Case{1320.5f, "1320.5"},
+        Case{0.0f, "0"}, Case{-3.25f, "-3.25"}, Case{0.1f, "0.1"}, Case{1234567.0f, "1234567"},
+        Case{12345678.0f, "12345680"}, Case{0.0001f, "0.0001"}, Case{2.0f / 3.0f, "0.6666667"}}) {
     EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.value;
   }
 }

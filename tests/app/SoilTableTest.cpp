@@ -26,8 +26,9 @@ TEST(SoilTable, MissingFileIsCreatedWithTheDefaultTable) {
     const char* name;
     float min, max;
   };
-  const Row expected[] = {{"Sand", 5, 5},        {"Loamy Sand", 3, 5},     {"Sandy Loam", 2, 4},
-                          {"Loam", 1.5f, 2.25f}, {"Clay Loam", 1, 1.75f}, {"Loamy Clay", 0.75f, 1.25f},
+  const Row expected[] = {{"Sand", 5, 5},          {"Loamy Sand", 3, 5},
+                          {"Sandy Loam", 2, 4},    {"Loam", 1.5f, 2.25f},
+                          {"Clay Loam", 1, 1.75f}, {"Loamy Clay", 0.75f, 1.25f},
                           {"Clay", 1, 1}};
   for (int k = 1; k <= 7; ++k) {
     EXPECT_EQ(ReadField(table.Entry(k).Description), expected[k - 1].name);

@@ -96,8 +96,8 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
 
   if (::geteuid() != 0) {
     TempDir locked("user-locked");
-    std::filesystem::permissions(locked.Path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     UserRecord u2;
     EXPECT_FALSE(LoadUserSettings(locked.Path(), u2).Ok());
     EXPECT_EQ(ReadField(u2.DefaultDirectory), locked.Path().substr(0, 50));
@@ -129,7 +129,8 @@ TEST(CheckUserSettings, ShortestAcceptedLengthsPassAndOneLessFails) {
   const Case cases[] = {
       {[](UserRecord& u) { return u.UserName; }, "A", "You need to enter a name."},
       {[](UserRecord& u) { return u.Address; }, "1 R", "You need to enter an address."},
-      {[](UserRecord& u) { return u.CityStateZip; }, "A, B", "You need to enter a City, State and Zip."},
+      {[](UserRecord& u) { return u.CityStateZip; }, "A, B",
+       "You need to enter a City, State and Zip."},
       {[](UserRecord& u) { return u.Company; }, " C ", "You need to enter a company or title."},
       {[](UserRecord& u) { return u.EMail; }, "      ", "You need to enter an e-mail address."},
       {[](UserRecord& u) { return u.Phone; }, "", "You need to enter a telephone number."},

@@ -86,8 +86,8 @@ TEST(DataFiles, WriteFailuresReachTheCaller) {
   EXPECT_EQ(WriteDataFile("", cp).Error, FileError::NothingWritten);
   EXPECT_FALSE(WriteDataFile(dir.File("no/such/folder/x.cpd"), cp).Ok());
   if (::geteuid() != 0) {  // root writes anywhere
-    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(WriteDataFile(dir.File("locked.cpd"), cp).Error, FileError::OpenFailed);
   }
 }

@@ -24,10 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormatTable,
     ::testing::Values(
         // The program's own table.
-        FormatCase{0.5, "#,###.00", ".50"}, FormatCase{0, "##", ""},
-        FormatCase{85, "##.##", "85."}, FormatCase{1234.5, "#,###", "1,235"},
-        FormatCase{5, "00", "05"}, FormatCase{0.853, "00%", "85%"},
-        FormatCase{1.456, "0.00", "1.46"}, FormatCase{7.6, "000", "008"},
+        FormatCase{0.5, "#,###.00", ".50"}, FormatCase{0, "##", ""}, FormatCase{85, "##.##", "85."},
+        FormatCase{1234.5, "#,###", "1,235"}, FormatCase{5, "00", "05"},
+        FormatCase{0.853, "00%", "85%"}, FormatCase{1.456, "0.00", "1.46"},
+        FormatCase{7.6, "000", "008"},
         // Halves away from zero, on the printed form of the value.
         FormatCase{2.5, "0", "3"}, FormatCase{3.5, "0", "4"}, FormatCase{-2.5, "0", "-3"},
         FormatCase{0.855, "00%", "86%"}, FormatCase{0.125, "0.00", "0.13"},

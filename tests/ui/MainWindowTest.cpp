@@ -47,7 +47,7 @@ TEST(QtMessageFn, ShowsAModalBoxAndReturnsTheButtonChosen) {
     box->button(QMessageBox::No)->click();
   });
   const MsgAnswer a = QtMessageFn(nullptr)("Error", "line 1\rline 2 360\xB0\r\n", MsgIcon::Critical,
-                                          MsgButtons::YesNo);
+                                           MsgButtons::YesNo);
   EXPECT_EQ(a, MsgAnswer::No);
   EXPECT_EQ(seenTitle, QStringLiteral("Error"));
   EXPECT_EQ(seenText, QString::fromUtf8("line 1\nline 2 360\u00B0\n"));
@@ -55,7 +55,8 @@ TEST(QtMessageFn, ShowsAModalBoxAndReturnsTheButtonChosen) {
 }
 
 TEST(QtText, RecordBytesBecomeUnicodeAndBack) {
-  EXPECT_EQ(FromRecordText("\x93Sprinkler\x94 180\xB0"), QString::fromUtf8("\u201CSprinkler\u201D 180\u00B0"));
+  EXPECT_EQ(FromRecordText("\x93Sprinkler\x94 180\xB0"),
+            QString::fromUtf8("\u201CSprinkler\u201D 180\u00B0"));
   EXPECT_EQ(ToRecordText(QString::fromUtf8("180\u00B0 \u4E2D")), std::string("180\xB0 ?"));
 }
 

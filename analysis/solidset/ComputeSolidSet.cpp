@@ -15,9 +15,10 @@ constexpr double Pi = 3.14159265358979;
 constexpr double InchesPerCentimetre = 0.393700787;
 
 // Inches of water a round cup of `diameter` cm holds when it caught
-// `volume` cc.
+// `volume` cc. The square of a float diameter is exact in a double, so the
+// cup's area is rounded once, as pi times the squared diameter.
 float DepthFromVolume(float volume, float diameter) {
-  const double area = Pi * static_cast<double>(diameter) * diameter;
+  const double area = Pi * (static_cast<double>(diameter) * diameter);
   return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
 }
 

@@ -59,6 +59,17 @@ TEST(ComputeSolidSet, DepthOfACentimetreInATenCentimetreCup) {
   EXPECT_NEAR(results.Depths[1], 0.3937, 0.00005);
 }
 
+TEST(ComputeSolidSet, CupAreaIsPiTimesTheSquaredDiameter) {
+  // 404.89 cc in an 18.01 cm cup is 0.62572863698005690 inch, a hair above the
+  // midpoint of the floats 0.62572860718 and 0.62572866678. Pi times the
+  // squared diameter gives the upper one; (pi x d) x d rounds once more and
+  // gives the lower.
+  SolidSetRecord record = WithDiameter(VolumesRecord({404.89f, 404.89f, 404.89f}), "18.01");
+  SolidSetResults results;
+  ComputeSolidSet(record, results, nullptr);
+  EXPECT_EQ(results.Depths[1], 0.625728667f);
+}
+
 TEST(ComputeSolidSet, PointCountEndsAtTheFirstPairOfZeros) {
   struct Case {
     std::vector<float> volumes;

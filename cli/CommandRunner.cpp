@@ -78,6 +78,7 @@ class Runner {
     UserDetails user = LoadUserDetails(o_.UserFile, env_.ProgramDir);
     if (!user.Ok()) return Fail(user.Error);
     context_.User = user.User;
+    userFile_ = user.Path;
     context_.Clock = env_.Now ? env_.Now() : ClockNow();
     if (o_.Date) context_.Clock.Date = Utf8ToWin1252(*o_.Date);
     if (o_.Time) context_.Clock.Time = Utf8ToWin1252(*o_.Time);
@@ -102,12 +103,15 @@ class Runner {
     return status_;
   }
 
-  // Nothing is ever written to an input file, whatever name the output
-  // reaches it by.
+  // Nothing is ever written to an input file (a data file or the user
+  // details read), whatever name the output reaches it by.
   bool RefusesInput(const std::string& outputPath) {
     if (!inputsKnown_) {
       for (const std::string& input : o_.Files) {
         if (auto id = IdentityOf(input)) inputs_.insert(*id);
+      }
+      if (!userFile_.empty()) {
+        if (auto id = IdentityOf(userFile_)) inputs_.insert(*id);
       }
       inputsKnown_ = true;
     }
@@ -246,6 +250,7 @@ class Runner {
   nlohmann::ordered_json array_ = nlohmann::ordered_json::array();
   std::string table_;
   std::set<std::string> written_;
+  std::string userFile_;
   std::set<FileIdentity> inputs_;
   bool inputsKnown_ = false;
   bool lastEndedLine_ = true;

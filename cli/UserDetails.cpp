@@ -50,6 +50,7 @@ UserDetails LoadUserDetails(const std::optional<std::string>& userFile,
     return details;
   }
   details.User = read;
+  details.Path = path;
   return details;
 }
 

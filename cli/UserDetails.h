@@ -13,6 +13,7 @@ namespace kodra::cli {
 
 struct UserDetails {
   UserRecord User{};
+  std::string Path;   // the file read; empty when the details are blank
   std::string Error;  // a complete line for the user; empty when all went well
   bool Ok() const { return Error.empty(); }
 };

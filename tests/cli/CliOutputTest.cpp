@@ -97,6 +97,31 @@ TEST_F(CliOutput, RefusesWhatItCannotFollow) {
       0u);
 }
 
+TEST_F(CliOutput, TheUserFileIsAnInputToo) {
+  // Given with --user, and found beside the tool.
+  const std::string given = WriteRecordFile(dir_, "given.usr", SampleUser());
+  fs::create_directory(dir_.File("bin"));
+  const std::string beside = WriteRecordFile(dir_, "bin/user.usr", SampleUser());
+  const std::string bytes = ReadBytes(given);
+  struct Case {
+    std::vector<std::string> Args;
+    std::string Output;
+  };
+  const Case cases[] = {
+      {{"report", pivot_, "--user", given, "-o", given}, given},
+      {{"results", pivot_, block_, "-u", given, "-o", given}, given},
+      {{"report", pivot_, "-o", beside}, beside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Output);
+    const CliRun run = RunTool(c.Args, dir_.File("bin"));
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err,
+              "kodra-cli: " + c.Output + ": this is an input file; it is never overwritten\n");
+    EXPECT_EQ(ReadBytes(c.Output), bytes);
+  }
+}
+
 TEST_F(CliOutput, NoCommandWritesToItsInputs) {
   const std::string pivotBytes = ReadBytes(pivot_);
   const std::string blockBytes = ReadBytes(block_);

@@ -189,6 +189,8 @@ class Runner {
   void Emit(const std::string& path, const std::string& bytes) {
     switch (plan_.Where) {
       case OutputPlan::StandardOutput:
+        // Standard output may be the terminal the progress line stands on.
+        progress_.Clear();
         if (o_.Files.size() > 1) {
           // Several outputs in one stream: each begins on a line of its own
           // with the name of its file.

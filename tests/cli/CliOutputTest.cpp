@@ -164,5 +164,24 @@ TEST_F(CliOutput, ProgressLineOnlyOnATerminalWithManyFiles) {
   EXPECT_EQ(RunTool(args, {}, true).Err, "");
 }
 
+TEST_F(CliOutput, ProgressLineLeavesOutputOnTheSameTerminalReadable) {
+  // Standard output and standard error on one terminal: each output starts
+  // where the progress line was, after the line has been wiped.
+  std::vector<std::string> args = {"export"};
+  for (int i = 0; i < 11; ++i) args.push_back(pivot_);
+  cli::CliEnvironment env;
+  env.ErrorIsTerminal = true;
+  env.Now = [] { return ReportClock{"7/4/2024", "3:05:09 PM"}; };
+  std::ostringstream terminal;
+  EXPECT_EQ(cli::RunCli(args, terminal, terminal, env), 0);
+  const std::string shown = terminal.str();
+  const std::string first = "kodra-cli: 1/11 files (9%)";
+  const std::size_t at = shown.find("\r" + first);
+  ASSERT_NE(at, std::string::npos);
+  const std::string wiped = "\r" + std::string(first.size(), ' ') + "\r==> ";
+  EXPECT_EQ(shown.substr(at + 1 + first.size(), wiped.size()), wiped);
+  EXPECT_EQ(shown.find(")==> "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kodra::testing

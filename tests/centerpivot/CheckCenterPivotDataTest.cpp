@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/centerpivot/CheckCenterPivotData.h"
 #include "centerpivot/CenterPivotSamples.h"
 #include "support/TestSupport.h"
@@ -105,6 +107,8 @@ TEST(FindCenterPivotProblems, GaugeReadingsAgainstTheAverageVolume) {
       {{10, 10, 25}, {}},  // A 15: 25 > 30 and 10 < 7.5 are false
       {{10, 10, 10, 40}, {"The Value For Gauge 4 May be High (>200% of Average).\r\n"}},
       {{10, 10, 40}, {}},  // A 20: exactly at 40 and at 10, no warning
+      // A just under 15: 2 x A lies just under 30 but is 30 as a float, so 30 is not high.
+      {{10, 10, std::nextafter(10.0f, 0.0f), 30}, {}},
       {{10, 10, 10, 2}, {"The Value For Gauge 4 May be Low (<50% of Average).\r\n"}},
       // The zero is only a warning, and counts in the average (4: 5 and 7 are in range).
       {{5, 0, 7}, {"No Value Was Entered For Gauge: 2\r\n"}},

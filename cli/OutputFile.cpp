@@ -16,11 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// As much of the target's name as leaves room for the rest of the
+// temporary name within the 255 bytes a file name may have.
+constexpr std::size_t TemporaryNameKeeps = 200;
+
 std::string TemporaryName(const fs::path& target, int attempt) {
   static std::atomic<unsigned> counter{0};
+  std::string base = target.filename().string();
+  if (base.size() > TemporaryNameKeeps) base.resize(TemporaryNameKeeps);
   fs::path name = target;
-  name.replace_filename("." + target.filename().string() + ".kodra-" + std::to_string(::getpid()) +
-                        "-" + std::to_string(counter++) + "-" + std::to_string(attempt) + ".tmp");
+  name.replace_filename("." + base + ".kodra-" + std::to_string(::getpid()) + "-" +
+                        std::to_string(counter++) + "-" + std::to_string(attempt) + ".tmp");
   return name.string();
 }
 

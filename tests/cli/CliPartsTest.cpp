@@ -29,6 +29,16 @@ TEST(OutputFile, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
+TEST(OutputFile, ALongNameThatTheFolderTakesIsWritten) {
+  // 250 bytes: a name the folder takes, though a temporary name made of
+  // all of it and a suffix would not be.
+  TempDir dir("output_file_long_name");
+  const std::string target = dir.File(std::string(246, 'a') + ".txt");
+  EXPECT_EQ(WriteFileWhole(target, "text\r\n"), "");
+  EXPECT_EQ(ReadBytes(target), "text\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
 TEST(OutputFile, AFailureLeavesTheTargetAsItWas) {
   TempDir dir("output_file_fail");
   // A folder in the way: nothing replaces it.

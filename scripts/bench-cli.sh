@@ -23,6 +23,8 @@ trap 'rm -rf "$work"' EXIT
 
 "$generate" "$work/files" "$count"
 cd "$work/files"
+# With a COUNT of 1 there is no solid set file.
+shopt -s nullglob
 files=(test*.cpd test*.ssd)
 
 pin=()

@@ -84,7 +84,7 @@ void ComputeIrrigatedAcres(CenterPivotRecord& record, CenterPivotResults& result
 }  // namespace
 
 float DepthFromVolume(float volume, float diameter) {
-  const double area = Pi * double{diameter} * diameter;
+  const double area = Pi * (double{diameter} * diameter);  // the square is exact: one rounding
   return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
 }
 

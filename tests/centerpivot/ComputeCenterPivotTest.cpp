@@ -46,6 +46,8 @@ TEST(CenterPivotGaugeCount, UsesAllThreeHundredSlots) {
 TEST(DepthFromVolume, ConvertsCcInARoundGaugeToInches) {
   EXPECT_NEAR(DepthFromVolume(100, 10.16f), 0.4856, 0.00005);
   EXPECT_EQ(DepthFromVolume(0, 10.16f), 0.0f);
+  // pi x (d x d), one rounding: (pi x d) x d gives the float below.
+  EXPECT_EQ(DepthFromVolume(404.89f, 18.01f), 0.625728667f);
   EXPECT_THROW(DepthFromVolume(100, 0), AnalysisFailure);
   EXPECT_THROW(DepthFromVolume(std::numeric_limits<float>::max(), 1e-10f), AnalysisFailure);
   EXPECT_THROW(DepthFromVolume(std::numeric_limits<float>::infinity(), 10), AnalysisFailure);

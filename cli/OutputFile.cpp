@@ -30,12 +30,27 @@ std::string TemporaryName(const fs::path& target, int attempt) {
   return name.string();
 }
 
+// A device or a pipe (/dev/null, /dev/stdout) has no content to keep
+// whole: the bytes are written into it, and it is never replaced.
+std::string WriteInto(const std::string& path, std::string_view bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return std::string("the file cannot be opened (") + std::strerror(errno) + ")";
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  const int writeErrno = errno;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) return std::string("the file cannot be written (") + std::strerror(writeErrno) + ")";
+  return {};
+}
+
 }  // namespace
 
 std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
   const fs::path target(path);
   std::error_code ec;
-  if (fs::is_directory(target, ec)) return "this is a folder, not a file";
+  const fs::file_status status = fs::status(target, ec);  // through symbolic links
+  if (fs::is_directory(status)) return "this is a folder, not a file";
+  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInto(path, bytes);
 
   std::string temp;
   std::FILE* f = nullptr;

@@ -2,6 +2,8 @@
 // Output files are written whole or not at all: the bytes go to a new
 // temporary file in the same folder, which is then renamed over the target.
 // A failure leaves the target as it was and removes the temporary file.
+// A device or a pipe standing at the target's name is written into instead,
+// never replaced.
 
 #include <compare>
 #include <optional>

@@ -1,7 +1,10 @@
 // The small parts of the tool: output files written whole, the console form
 // of message boxes, the short date and time forms, the progress line.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -37,6 +40,28 @@ TEST(OutputFile, ALongNameThatTheFolderTakesIsWritten) {
   EXPECT_EQ(WriteFileWhole(target, "text\r\n"), "");
   EXPECT_EQ(ReadBytes(target), "text\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(OutputFile, APipeIsWrittenIntoNotReplaced) {
+  // A named pipe, reached by its name and through a link (as /dev/stdout
+  // is): the bytes come out of the pipe and the pipe stays a pipe.
+  TempDir dir("output_file_pipe");
+  const std::string pipe = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_symlink(pipe, dir.File("link"));
+  for (const std::string& target : {pipe, dir.File("link")}) {
+    SCOPED_TRACE(target);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(WriteFileWhole(target, "text\r\n"), "");
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 6);
+    EXPECT_EQ(std::string(got), "text\r\n");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link")));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
 }
 
 TEST(OutputFile, AFailureLeavesTheTargetAsItWas) {

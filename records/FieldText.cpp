@@ -12,10 +12,13 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::string ReadFieldBytes(const char* field, std::size_t width) {
+std::string StoredFieldBytes(const char* field, std::size_t width) {
   const auto* end = static_cast<const char*>(std::memchr(field, '\0', width));
-  const std::size_t length = end ? static_cast<std::size_t>(end - field) : width;
-  return std::string(TrimBlanks(std::string_view(field, length)));
+  return std::string(field, end ? static_cast<std::size_t>(end - field) : width);
+}
+
+std::string ReadFieldBytes(const char* field, std::size_t width) {
+  return std::string(TrimBlanks(StoredFieldBytes(field, width)));
 }
 
 void WriteFieldBytes(char* field, std::size_t width, std::string_view text) {

@@ -26,14 +26,30 @@ void WriteField(char (&field)[N], std::string_view text) {
   WriteFieldBytes(field, N, text);
 }
 
+// The field's trimmed text, written back into the record: every reading
+// of a field by the analysis leaves it trimmed (a never-written field, all
+// zero bytes, becomes all blanks).
+template <std::size_t N>
+std::string TakeField(char (&field)[N]) {
+  std::string text = ReadField(field);
+  WriteField(field, text);
+  return text;
+}
+
 // The blank test of the analysis: true when nothing is left after trimming.
-// Like every blank test of the program it writes the trimmed text back, so a
-// never-written field (zero bytes) becomes all blanks.
+// Like every blank test of the program it writes the trimmed text back.
 template <std::size_t N>
 bool TestBlank(char (&field)[N]) {
-  const std::string text = ReadField(field);
-  WriteField(field, text);
-  return text.empty();
+  return TakeField(field).empty();
+}
+
+// Every byte up to the first zero byte, blanks kept: the long comment
+// fields as stored.
+std::string StoredFieldBytes(const char* field, std::size_t width);
+
+template <std::size_t N>
+std::string StoredField(const char (&field)[N]) {
+  return StoredFieldBytes(field, N);
 }
 
 }  // namespace kodra

@@ -23,6 +23,10 @@ inline bool IsFlagSet(std::int16_t flag) {
 inline std::int16_t ToFlag(bool yes) {
   return yes ? FlagYes : FlagNo;
 }
+// How the summaries print a flag.
+inline const char* FlagText(std::int16_t flag) {
+  return IsFlagSet(flag) ? "True" : "False";
+}
 
 // Gauges and points are numbered 1..MaxEntries; entry 0 is never used.
 inline constexpr int MaxEntries = 300;

@@ -1,7 +1,5 @@
 #include "analysis/centerpivot/CenterPivotResultsText.h"
 
-#include <cstring>
-
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
 #include "analysis/centerpivot/SingleFloat.h"
@@ -131,13 +129,9 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
 }
 
 std::string OtherCommentsText(const CenterPivotRecord& record) {
-  const char* field = record.OtherComments;
-  const auto* end = static_cast<const char*>(std::memchr(field, '\0', sizeof record.OtherComments));
-  const std::size_t length =
-      end ? static_cast<std::size_t>(end - field) : sizeof record.OtherComments;
   std::string text;
   AppendLine(text, "Other Comments / Recomendations:");
-  text.append(field, length);
+  text += StoredField(record.OtherComments);
   text += CRLF;
   text += CRLF;
   text += Rule();

@@ -15,17 +15,6 @@ constexpr std::int16_t CellWidth = 9;
 const std::string ColumnGap(14, ' ');
 
 // The field's text as printed; it goes back into the record trimmed.
-template <std::size_t N>
-std::string Held(char (&field)[N]) {
-  const std::string text = ReadField(field);
-  WriteField(field, text);
-  return text;
-}
-
-std::string Flag(std::int16_t flag) {
-  return IsFlagSet(flag) ? "True" : "False";
-}
-
 float VolumeAt(const CenterPivotRecord& record, int slot) {
   return slot <= MaxEntries ? record.Gauges[slot].Volume : 0.0f;
 }
@@ -68,26 +57,26 @@ std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string&
     AppendLine(text, std::string(label) + value);
   };
   auto& r = record;
-  item("Client Name:       ", Held(r.ClientName));
-  item("Client Address:    ", Held(r.ClientAddress));
-  item("Client City:       ", Held(r.ClientCity));
-  item("Client State:      ", Held(r.ClientState));
-  item("Client Zip:        ", Held(r.ClientZip));
-  item("Client County:     ", Held(r.ClientCounty));
-  item("Client Phone:      ", Held(r.ClientPhone));
-  item("Client E-Mail:     ", Held(r.EMail));
-  item("Operator Name:     ", Held(r.OperatorName));
-  item("Client Farm Name:  ", Held(r.FarmNameCopy));
-  item("Client Field Name: ", Held(r.FieldName));
-  item("Field Total Acres: ", Held(r.TotalAcres));
+  item("Client Name:       ", TakeField(r.ClientName));
+  item("Client Address:    ", TakeField(r.ClientAddress));
+  item("Client City:       ", TakeField(r.ClientCity));
+  item("Client State:      ", TakeField(r.ClientState));
+  item("Client Zip:        ", TakeField(r.ClientZip));
+  item("Client County:     ", TakeField(r.ClientCounty));
+  item("Client Phone:      ", TakeField(r.ClientPhone));
+  item("Client E-Mail:     ", TakeField(r.EMail));
+  item("Operator Name:     ", TakeField(r.OperatorName));
+  item("Client Farm Name:  ", TakeField(r.FarmNameCopy));
+  item("Client Field Name: ", TakeField(r.FieldName));
+  item("Field Total Acres: ", TakeField(r.TotalAcres));
   text += rule;
 
-  item("Date of Test:                  ", Held(r.DateOfTest));
-  item("Collection Cup Diameter:       ", Held(r.GaugeDiameter));
-  item("Distance to First Gauge:       ", Held(r.DistanceToFirstGauge));
-  item("Gauge Spacing (feet):          ", Held(r.GaugeSpacing));
-  item("Distance to Last Tower (feet): ", Held(r.DistanceToTower));
-  item("Percent Timer Setting:         ", Held(r.PercentTimer));
+  item("Date of Test:                  ", TakeField(r.DateOfTest));
+  item("Collection Cup Diameter:       ", TakeField(r.GaugeDiameter));
+  item("Distance to First Gauge:       ", TakeField(r.DistanceToFirstGauge));
+  item("Gauge Spacing (feet):          ", TakeField(r.GaugeSpacing));
+  item("Distance to Last Tower (feet): ", TakeField(r.DistanceToTower));
+  item("Percent Timer Setting:         ", TakeField(r.PercentTimer));
   text += rule;
 
   AppendLine(text, "Measured Volume");
@@ -96,38 +85,38 @@ std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string&
   text += rule;
 
   AppendLine(text, "Sustem Information");
-  item("Manufacturer:            ", Held(r.SystemManufacturer));
-  item("System Age:              ", Held(r.SystemAge));
-  item("Sprinkler Age:           ", Held(r.SprinklerAge));
-  item("Last Tower Travel Feet:  ", Held(r.TravelSpeedFeet));
-  const std::string minutes = Held(r.TravelSpeedMinutes);
-  const std::string seconds = Held(r.TravelSpeedSeconds);
+  item("Manufacturer:            ", TakeField(r.SystemManufacturer));
+  item("System Age:              ", TakeField(r.SystemAge));
+  item("Sprinkler Age:           ", TakeField(r.SprinklerAge));
+  item("Last Tower Travel Feet:  ", TakeField(r.TravelSpeedFeet));
+  const std::string minutes = TakeField(r.TravelSpeedMinutes);
+  const std::string seconds = TakeField(r.TravelSpeedSeconds);
   AppendLine(text, std::string(25, ' ') + minutes + " Minutes, " + seconds + " Seconds");
-  item("Operation Times:         ", Held(r.OperatingTimes));
-  item("Estimated Flow Rate:     ", Held(r.EstFlowRate));
-  item("Measured Flow Rate:      ", Held(r.MeasuredFlowRate));
-  item("Estimated Pressure:      ", Held(r.EstimatedPressure));
-  item("Measured Pressure:       ", Held(r.MeasuredPressure));
-  item("Has End Gun:             ", Flag(r.HasEndGun));
-  item("End Gun Shutoff:         ", Flag(r.EndGunShutoff));
-  item("End Gun Arc:             ", Held(r.EndGunArc));
-  item("End Gun Acres:           ", Held(r.EndGunAcres));
-  item("Leaks Observed:          ", Flag(r.ObservedLeaks));
+  item("Operation Times:         ", TakeField(r.OperatingTimes));
+  item("Estimated Flow Rate:     ", TakeField(r.EstFlowRate));
+  item("Measured Flow Rate:      ", TakeField(r.MeasuredFlowRate));
+  item("Estimated Pressure:      ", TakeField(r.EstimatedPressure));
+  item("Measured Pressure:       ", TakeField(r.MeasuredPressure));
+  item("Has End Gun:             ", FlagText(r.HasEndGun));
+  item("End Gun Shutoff:         ", FlagText(r.EndGunShutoff));
+  item("End Gun Arc:             ", TakeField(r.EndGunArc));
+  item("End Gun Acres:           ", TakeField(r.EndGunAcres));
+  item("Leaks Observed:          ", FlagText(r.ObservedLeaks));
   AppendLine(text, "System Comments:");
-  AppendLine(text, Held(r.SystemComments));
+  AppendLine(text, TakeField(r.SystemComments));
   text += rule;
 
   AppendLine(text, "Field Information");
-  item("Predominate Crops:     ", Held(r.Crops));
-  item("Soil Type:             ", Held(r.SoilType));
-  item("Soil Slope:            ", Held(r.SoilSlope));
-  item("Common Tillage:        ", Held(r.CommonTillage));
+  item("Predominate Crops:     ", TakeField(r.Crops));
+  item("Soil Type:             ", TakeField(r.SoilType));
+  item("Soil Slope:            ", TakeField(r.SoilSlope));
+  item("Common Tillage:        ", TakeField(r.CommonTillage));
   AppendLine(text, "Field Comments:        ");
-  AppendLine(text, Held(r.FieldComments));
+  AppendLine(text, TakeField(r.FieldComments));
   text += rule;
 
   AppendLine(text, "General Comments");
-  AppendLine(text, Held(r.OtherComments));
+  AppendLine(text, TakeField(r.OtherComments));
   text += std::string(SummaryRuleWidth, '=');
   return text;
 }

@@ -2,8 +2,8 @@
 
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
-#include "analysis/solidset/SolidSetFields.h"
 #include "app/TextHelpers.h"
+#include "records/FieldText.h"
 
 namespace kodra {
 namespace {
@@ -26,22 +26,22 @@ std::string SolidSetHeaderText(SolidSetRecord& record, const UserRecord& user,
   AppendLine(text);
   AppendLine(text, Justify("SOLID SET IRRIGATION SYSTEM REPORT", 80, "C", " "));
   text += Rule();
-  AppendLine(text, Left("Date of Test: " + TakeTrimmed(record.DateOfTest)));
+  AppendLine(text, Left("Date of Test: " + TakeField(record.DateOfTest)));
   AppendLine(text, "File: " + fileName);
   TwoColumns(text, "Report Date: " + clock.Date, "Report Time: " + clock.Time);
   text += Rule();
 
   TwoColumns(text, "Test Conducted For:", "For Further Information Contact:");
-  TwoColumns(text, TakeTrimmed(record.ClientName), ReadField(user.UserName));
-  TwoColumns(text, TakeTrimmed(record.FarmName), ReadField(user.Company));
-  TwoColumns(text, TakeTrimmed(record.ClientAddress), ReadField(user.Address));
-  const std::string city = TakeTrimmed(record.ClientCity);
-  const std::string state = TakeTrimmed(record.ClientState);
-  const std::string zip = TakeTrimmed(record.ClientZip);
+  TwoColumns(text, TakeField(record.ClientName), ReadField(user.UserName));
+  TwoColumns(text, TakeField(record.FarmName), ReadField(user.Company));
+  TwoColumns(text, TakeField(record.ClientAddress), ReadField(user.Address));
+  const std::string city = TakeField(record.ClientCity);
+  const std::string state = TakeField(record.ClientState);
+  const std::string zip = TakeField(record.ClientZip);
   TwoColumns(text, city + ", " + state + " " + zip, ReadField(user.CityStateZip));
-  TwoColumns(text, TakeTrimmed(record.EMail), ReadField(user.EMail));
-  TwoColumns(text, TakeTrimmed(record.ClientPhone), ReadField(user.Phone));
-  TwoColumns(text, TakeTrimmed(record.ClientCounty) + " County", "");
+  TwoColumns(text, TakeField(record.EMail), ReadField(user.EMail));
+  TwoColumns(text, TakeField(record.ClientPhone), ReadField(user.Phone));
+  TwoColumns(text, TakeField(record.ClientCounty) + " County", "");
   text += Rule();
   return text;
 }
@@ -49,14 +49,14 @@ std::string SolidSetHeaderText(SolidSetRecord& record, const UserRecord& user,
 std::string SolidSetFieldText(SolidSetRecord& record) {
   std::string text;
   AppendLine(text, "Field Information");
-  TwoColumns(text, "Field Name: " + TakeTrimmed(record.FieldName),
-             "Estimated Area: " + TakeTrimmed(record.TotalAcres));
-  TwoColumns(text, "Soil Type: " + TakeTrimmed(record.SoilType),
-             "Soil Slope: " + TakeTrimmed(record.SoilSlope));
-  AppendLine(text, "Common Tillage: " + TakeTrimmed(record.CommonTillage));
-  AppendLine(text, "Crop Rotation: " + TakeTrimmed(record.Crops));
+  TwoColumns(text, "Field Name: " + TakeField(record.FieldName),
+             "Estimated Area: " + TakeField(record.TotalAcres));
+  TwoColumns(text, "Soil Type: " + TakeField(record.SoilType),
+             "Soil Slope: " + TakeField(record.SoilSlope));
+  AppendLine(text, "Common Tillage: " + TakeField(record.CommonTillage));
+  AppendLine(text, "Crop Rotation: " + TakeField(record.Crops));
   AppendLine(text, "Comments: ");
-  AppendLine(text, TakeTrimmed(record.FieldComments));
+  AppendLine(text, TakeField(record.FieldComments));
   text += Rule();
   return text;
 }
@@ -64,18 +64,18 @@ std::string SolidSetFieldText(SolidSetRecord& record) {
 std::string SolidSetSystemText(SolidSetRecord& record) {
   std::string text;
   AppendLine(text, "System Information");
-  AppendLine(text, "Sprinkler:           " + TakeTrimmed(record.SystemManufacturer));
-  AppendLine(text, "Sprikler Age :       " + TakeTrimmed(record.SprinklerAge));
-  AppendLine(text, "Sprinkler Spacing:   " + TakeTrimmed(record.SprinklerSpacing));
-  AppendLine(text, "Estimated Flow Rate: " + TakeTrimmed(record.EstFlowRate));
-  AppendLine(text, "Measured Flow Rate : " + TakeTrimmed(record.MeasuredFlowRate));
-  AppendLine(text, "Estimated Pressure:  " + TakeTrimmed(record.EstimatedPressure));
-  AppendLine(text, "Measured Pressure:   " + TakeTrimmed(record.MeasuredPressure));
+  AppendLine(text, "Sprinkler:           " + TakeField(record.SystemManufacturer));
+  AppendLine(text, "Sprikler Age :       " + TakeField(record.SprinklerAge));
+  AppendLine(text, "Sprinkler Spacing:   " + TakeField(record.SprinklerSpacing));
+  AppendLine(text, "Estimated Flow Rate: " + TakeField(record.EstFlowRate));
+  AppendLine(text, "Measured Flow Rate : " + TakeField(record.MeasuredFlowRate));
+  AppendLine(text, "Estimated Pressure:  " + TakeField(record.EstimatedPressure));
+  AppendLine(text, "Measured Pressure:   " + TakeField(record.MeasuredPressure));
   AppendLine(text, std::string("Leaks Observed:      ") + FlagText(record.ObservedLeaks));
-  AppendLine(text, "Operation Times:     " + TakeTrimmed(record.OperatingTimes));
+  AppendLine(text, "Operation Times:     " + TakeField(record.OperatingTimes));
   AppendLine(text);
   AppendLine(text, "Comments:");
-  AppendLine(text, TakeTrimmed(record.SystemComments));
+  AppendLine(text, TakeField(record.SystemComments));
   text += Rule();
   return text;
 }
@@ -113,7 +113,7 @@ std::string SolidSetExplanationText(const SolidSetResults& results) {
 std::string SolidSetCommentsText(const SolidSetRecord& record) {
   std::string text;
   AppendLine(text, "Comments:");
-  AppendLine(text, StoredText(record.OtherComments));
+  AppendLine(text, StoredField(record.OtherComments));
   text += std::string(80, '=');
   return text;
 }

@@ -2,10 +2,10 @@
 
 #include "analysis/reporttext/Format.h"
 #include "analysis/solidset/ComputeSolidSet.h"
-#include "analysis/solidset/SolidSetFields.h"
 #include "analysis/solidset/SolidSetGrid.h"
 #include "app/Numbers.h"
 #include "app/TextHelpers.h"
+#include "records/FieldText.h"
 
 namespace kodra {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // The labels are 25 characters wide, the value follows directly.
 template <std::size_t N>
 void Row(std::string& text, const char* label, char (&field)[N]) {
-  AppendLine(text, label + TakeTrimmed(field));
+  AppendLine(text, label + TakeField(field));
 }
 
 // The collected volumes drawn like the report's layout map, without its
@@ -73,7 +73,7 @@ std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName
   Row(text, "Estimated Pressure:      ", record.EstimatedPressure);
   Row(text, "Measured Pressure:       ", record.MeasuredPressure);
   AppendLine(text, "Sprinkler Comments:");
-  AppendLine(text, TakeTrimmed(record.SystemComments));
+  AppendLine(text, TakeField(record.SystemComments));
   text += Rule();
   Row(text, "Date of Test:            ", record.DateOfTest);
   Row(text, "Collection Cup Diameter: ", record.GaugeDiameter);
@@ -85,10 +85,10 @@ std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName
   AppendLine(text);
   text += Rule();
   AppendLine(text, "Field Comments");
-  AppendLine(text, StoredText(record.FieldComments));
+  AppendLine(text, StoredField(record.FieldComments));
   text += Rule();
   AppendLine(text, "Comments Recomendations");
-  AppendLine(text, StoredText(record.OtherComments));
+  AppendLine(text, StoredField(record.OtherComments));
   text += Rule();
   return text;
 }

@@ -5,7 +5,7 @@
 
 #include "app/SharedState.h"
 #include "app/UserSettings.h"
-#include "ui/QtMessageBox.h"
+#include "qtsupport/QtMessageBox.h"
 #include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "records/FieldText.h"
-#include "ui/QtText.h"
+#include "qtsupport/QtText.h"
 
 namespace kodra {
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/SharedState.h"
-#include "ui/QtMessageBox.h"
-#include "ui/QtText.h"
+#include "qtsupport/QtMessageBox.h"
+#include "qtsupport/QtText.h"
 #include "ui/frmMain.h"
 
 namespace kodra {

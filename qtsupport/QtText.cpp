@@ -1,4 +1,4 @@
-#include "ui/QtText.h"
+#include "qtsupport/QtText.h"
 
 #include "app/Win1252.h"
 

@@ -1,9 +1,10 @@
-#include "ui/QtMessageBox.h"
+#include "qtsupport/QtMessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include "ui/QtText.h"
+#include "qtsupport/QtText.h"
 
 namespace kodra {
 namespace {
@@ -52,7 +53,8 @@ MessageFn QtMessageFn(QWidget* parent) {
   QPointer<QWidget> owner(parent);
   return
       [owner](const std::string& title, const std::string& text, MsgIcon icon, MsgButtons buttons) {
-        QMessageBox box(ToQt(icon), ToLabelText(title), ToLabelText(text), ToQt(buttons), owner);
+        QWidget* over = owner ? owner.data() : QApplication::activeWindow();
+        QMessageBox box(ToQt(icon), ToLabelText(title), ToLabelText(text), ToQt(buttons), over);
         return FromQt(box.exec());
       };
 }

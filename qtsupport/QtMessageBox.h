@@ -5,7 +5,8 @@
 
 namespace kodra {
 
-// Shows the core's messages in real modal QMessageBoxes over `parent`.
+// Shows the core's messages in real modal QMessageBoxes over `parent`, or
+// over the active window when `parent` is null.
 MessageFn QtMessageFn(QWidget* parent);
 
 }  // namespace kodra

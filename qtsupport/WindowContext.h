@@ -1,0 +1,27 @@
+#pragma once
+// What every window is given: the shared state, the message boxes, the
+// dialogs, the other windows and the clock. The program fills it with the
+// real pieces; window tests with a recorder, a dialog stand-in and a fixed
+// clock.
+
+#include <QDateTime>
+#include <functional>
+
+#include "app/MessageBox.h"
+#include "app/SharedState.h"
+#include "qtsupport/DialogSeam.h"
+#include "qtsupport/WindowRequests.h"
+
+namespace kodra {
+
+using ClockFn = std::function<QDateTime()>;
+
+struct WindowContext {
+  SharedState* State = nullptr;
+  MessageFn Show;
+  DialogSeam* Dialogs = nullptr;
+  WindowRequests* Windows = nullptr;
+  ClockFn Now = [] { return QDateTime::currentDateTime(); };
+};
+
+}  // namespace kodra

@@ -1,0 +1,73 @@
+#pragma once
+// Window tests: one QApplication for the test executable (offscreen), a
+// dialog stand-in that answers from queues, and a recorder of the window
+// requests a window makes.
+
+#include <QApplication>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "qtsupport/DialogSeam.h"
+#include "qtsupport/WindowRequests.h"
+
+namespace kodra::testing {
+
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char arg0[] = "kodra-test";
+  static char* argv[] = {arg0, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Answers each dialog from its queue: a file name, a folder, a print
+// choice. An empty queue cancels. Every request is kept for the test.
+class FakeDialogs : public DialogSeam {
+ public:
+  QString ChooseFile(const FileDialogRequest& request) override {
+    FileRequests.push_back(request);
+    if (Files.empty()) return {};
+    QString f = Files.front();
+    Files.pop_front();
+    return f;
+  }
+  QString ChooseFolder(const QString& prompt) override {
+    FolderPrompts << prompt;
+    if (Folders.empty()) return {};
+    QString f = Folders.front();
+    Folders.pop_front();
+    return f;
+  }
+  bool SetUpPrinter(QPrinter& printer, const QString& title) override {
+    PrintTitles << title;
+    if (Print.empty()) return false;
+    std::function<bool(QPrinter&)> choose = Print.front();
+    Print.pop_front();
+    return choose(printer);
+  }
+
+  std::deque<QString> Files;
+  std::deque<QString> Folders;
+  // Each entry sets the printer up as the user would (copies, orientation,
+  // an output file) and says whether the user chose Print.
+  std::deque<std::function<bool(QPrinter&)>> Print;
+
+  std::vector<FileDialogRequest> FileRequests;
+  QStringList FolderPrompts;
+  QStringList PrintTitles;
+};
+
+class RecordedWindowRequests : public WindowRequests {
+ public:
+  void ShowMainWindow() override { Calls << QStringLiteral("MainWindow"); }
+  void ShowDataEntry() override { Calls << QStringLiteral("DataEntry"); }
+  void ShowAbout() override { Calls << QStringLiteral("About"); }
+  void ShowInformation(const QString& code) override { Calls << "Information:" + code; }
+  QStringList Calls;
+};
+
+}  // namespace kodra::testing

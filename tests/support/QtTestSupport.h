@@ -1,5 +1,5 @@
 #pragma once
-// Window tests: one QApplication for the test executable (offscreen), a
+// Window tests: the QApplication of the test executable (offscreen), a
 // dialog stand-in that answers from queues, and a recorder of the window
 // requests a window makes.
 
@@ -16,12 +16,10 @@
 
 namespace kodra::testing {
 
+// The application of the test executable (tests/support/QtTestMain.cpp
+// makes it before any test runs).
 inline QApplication& TestApp() {
-  static int argc = 1;
-  static char arg0[] = "kodra-test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  return *qApp;
 }
 
 // Answers each dialog from its queue: a file name, a folder, a print

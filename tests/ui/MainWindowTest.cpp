@@ -17,17 +17,7 @@
 namespace kodra {
 namespace {
 
-int argc = 1;
-char arg0[] = "test_main_window";
-char* argv[] = {arg0, nullptr};
-
-QApplication& App() {
-  static QApplication app(argc, argv);
-  return app;
-}
-
 TEST(MainWindow, IsTitledKodra) {
-  App();
   auto state = std::make_unique<SharedState>();
   frmMain w(*state);
   w.show();
@@ -35,7 +25,6 @@ TEST(MainWindow, IsTitledKodra) {
 }
 
 TEST(QtMessageFn, ShowsAModalBoxAndReturnsTheButtonChosen) {
-  App();
   QString seenTitle, seenText;
   QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
   QTimer::singleShot(0, [&] {

@@ -1,0 +1,74 @@
+#include "qtsupport/InputRules.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "qtsupport/QtText.h"
+
+namespace kodra {
+
+QString CheckMaxLength(const QString& text, int max, const MessageFn& show) {
+  if (text.size() <= max) return text;
+  if (show) {
+    show("Input Error", "Maximim Characters in this field is " + std::to_string(max), MsgIcon::None,
+         MsgButtons::Ok);
+  }
+  return text.left(max);
+}
+
+int NumericKeyFilter(int key) {
+  if (key == 8 || key == '.' || (key >= '0' && key <= '9')) return key;
+  return 0;
+}
+
+void ApplyMaxLength(QLineEdit* box, int max, MessageFn show) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [box, max, show](const QString& text) {
+    if (text.size() <= max) return;
+    const int caret = box->cursorPosition();
+    const QString cut = CheckMaxLength(text, max, show);
+    box->setText(cut);
+    box->setCursorPosition(std::min(caret, static_cast<int>(cut.size())));
+  });
+}
+
+void ApplyMaxLength(QPlainTextEdit* box, int max, MessageFn show) {
+  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max, show] {
+    const QString text = box->toPlainText();
+    if (text.size() <= max) return;
+    const QString cut = CheckMaxLength(text, max, show);
+    box->setPlainText(cut);
+    box->moveCursor(QTextCursor::End);
+  });
+}
+
+namespace {
+
+class NumericKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = key->text();
+    if (text.isEmpty()) return false;
+    const int c = text.at(0).unicode();
+    if (c < 32 && c != 8) return false;  // Enter, Tab, Escape: not characters of the box
+    if (NumericKeyFilter(c) != 0) return false;
+    QApplication::beep();
+    return true;
+  }
+};
+
+}  // namespace
+
+void ApplyNumericKeys(QWidget* box) {
+  box->installEventFilter(new NumericKeys(box));
+}
+
+}  // namespace kodra

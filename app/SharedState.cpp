@@ -6,15 +6,15 @@
 namespace kodra {
 
 FileResult SaveCurrentRecord(const SharedState& state) {
-  if (state.FileType == CenterPivotType) {
-    if (state.CenterPivotFileName.empty()) return {FileError::NothingWritten, ""};
+  if (state.FileType == TestType::CenterPivot) {
+    if (state.CenterPivotFileName.empty()) return {FileError::NothingWritten, "", {}};
     return WriteDataFile(state.CenterPivotFileName, state.CenterPivotData);
   }
-  if (state.FileType == SolidSetType) {
-    if (state.SolidSetFileName.empty()) return {FileError::NothingWritten, ""};
+  if (state.FileType == TestType::SolidSet) {
+    if (state.SolidSetFileName.empty()) return {FileError::NothingWritten, "", {}};
     return WriteDataFile(state.SolidSetFileName, state.SolidSetData);
   }
-  return {FileError::NothingWritten, ""};
+  return {FileError::NothingWritten, "", {}};
 }
 
 std::vector<FileResult> LoadProgramFiles(SharedState& state) {

@@ -10,16 +10,13 @@
 #include "records/CenterPivotRecord.h"
 #include "records/RecordFile.h"
 #include "records/SolidSetRecord.h"
+#include "records/TestType.h"
 #include "records/UserRecord.h"
 
 namespace kodra {
 
-// The two system types, compared exactly.
-inline constexpr const char* CenterPivotType = "centerPivot";
-inline constexpr const char* SolidSetType = "solidSet";
-
 struct SharedState {
-  std::string FileType;  // empty until the main window has loaded
+  TestType FileType = TestType::None;  // None until the main window has loaded
   std::string CenterPivotFileName;
   std::string SolidSetFileName;
   CenterPivotRecord CenterPivotData{};      // working record: read, written, analysed

@@ -41,7 +41,7 @@ FileResult LoadSoilTable(const std::string& programDir, SoilIntakeTable& table) 
     if (!r.Ok()) return r;
     table.Entry(k) = row;
   }
-  return {FileError::None, path};
+  return {FileError::None, path, {}};
 }
 
 FileResult SaveSoilRow(const std::string& programDir, const SoilIntakeTable& table, int k) {
@@ -50,11 +50,8 @@ FileResult SaveSoilRow(const std::string& programDir, const SoilIntakeTable& tab
 }
 
 FileResult SaveSoilTable(const std::string& programDir, const SoilIntakeTable& table) {
-  for (int k = 1; k <= SoilTableRows; ++k) {
-    FileResult r = SaveSoilRow(programDir, table, k);
-    if (!r.Ok()) return r;
-  }
-  return {FileError::None, SoilFilePath(programDir)};
+  return WriteRecords(SoilFilePath(programDir), 1, table.Rows.data(), sizeof(SoilRecord),
+                      table.Rows.size());
 }
 
 }  // namespace kodra

@@ -31,7 +31,7 @@ FileResult LoadSoilTable(const std::string& programDir, SoilIntakeTable& table);
 
 // Writes entry k as record k.
 FileResult SaveSoilRow(const std::string& programDir, const SoilIntakeTable& table, int k);
-// Writes records 1 to 7, stopping at the first failure.
+// Writes records 1 to 7 in one go: all of them, or (on a failure) none.
 FileResult SaveSoilTable(const std::string& programDir, const SoilIntakeTable& table);
 
 }  // namespace kodra

@@ -33,31 +33,30 @@ BENCHMARK(BM_ComputeCenterPivot);
 
 void BM_BuildCenterPivotReport(benchmark::State& state) {
   CenterPivotRecord record = BenchCenterPivot(300, 1);
-  CenterPivotResults results;
   const UserRecord user = BenchUser();
+  const ReportContext context{"/data/tests/field.cpd", {}};
   std::size_t length = 0;
+  int gauges = 0;
   for (auto _ : state) {
-    ReportText report =
-        BuildCenterPivotReport(record, results, user, NoBoxes, "/data/tests/field.cpd");
-    length = report.Text.size();
-    benchmark::DoNotOptimize(report.Marks.data());
+    CenterPivotReport built = BuildCenterPivotReport(record, user, context, NoBoxes);
+    length = built.Report.Text.size();
+    gauges = built.Results.GaugeCount;
+    benchmark::DoNotOptimize(built.Report.Marks.data());
   }
-  if (results.GaugeCount != 300) state.SkipWithError("the test does not have 300 gauges");
+  if (gauges != 300) state.SkipWithError("the test does not have 300 gauges");
   state.counters["chars"] = static_cast<double>(length);
 }
 BENCHMARK(BM_BuildCenterPivotReport);
 
 void BM_BuildSolidSetReport(benchmark::State& state) {
   SolidSetRecord record = BenchSolidSet(12, 25, 1);
-  SolidSetResults results;
   const UserRecord user = BenchUser();
-  const ReportClock clock{"7/4/2024", "3:05:09 PM"};
+  const ReportContext context{"/data/tests/block.ssd", {"7/4/2024", "3:05:09 PM"}};
   std::size_t marks = 0;
   for (auto _ : state) {
-    ReportText report =
-        BuildSolidSetReport(record, results, user, clock, NoBoxes, "/data/tests/block.ssd");
-    marks = report.Marks.size();
-    benchmark::DoNotOptimize(report.Text.data());
+    SolidSetReport built = BuildSolidSetReport(record, user, context, NoBoxes);
+    marks = built.Report.Marks.size();
+    benchmark::DoNotOptimize(built.Report.Text.data());
   }
   if (marks != 300) state.SkipWithError("the layout does not have 300 cells");
 }

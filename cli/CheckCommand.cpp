@@ -1,6 +1,5 @@
 #include "analysis/centerpivot/CheckCenterPivotData.h"
 #include "analysis/solidset/CheckSolidSetData.h"
-#include "app/RunError.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 #include "cli/JsonFields.h"
@@ -37,31 +36,25 @@ std::string CheckText(const DataCheckFindings& findings) {
 
 FileOutcome CheckFile(DataFileInput& input, const CommandContext& context, const MessageFn& show) {
   FileOutcome outcome;
-  DataCheckFindings findings;
-  try {
-    findings = input.CenterPivot ? FindCenterPivotProblems(*input.CenterPivot)
-                                 : FindSolidSetProblems(*input.SolidSet);
-    // The findings are this command's output; the two boxes the windows
-    // show for them are only listed in the JSON "messages".
-    if (context.Options.Format == OutputFormat::Json) {
-      if (input.CenterPivot) {
-        CheckCenterPivotData(*input.CenterPivot, show);
-      } else {
-        CheckSolidSetData(*input.SolidSet, show);
-      }
-    }
-  } catch (const AnalysisFailure& failure) {
+  // The findings are this command's output; the two boxes the windows
+  // show for them are only listed in the JSON "messages".
+  const MessageFn boxes = context.Options.Format == OutputFormat::Json ? show : MessageFn{};
+  Expected<DataCheckFindings> checked = input.CenterPivot
+                                            ? CheckCenterPivotData(*input.CenterPivot, boxes)
+                                            : CheckSolidSetData(*input.SolidSet, boxes);
+  if (!checked) {
     // A grid count that is not a number ends the check; the report
     // shows this box and creates no report.
-    ShowRunError(show, failure.Error());
+    if (!boxes) ShowRunError(show, checked.Error());
     outcome.Text =
-        "The data check could not be completed (" + failure.Error().Description + ").\r\n";
+        "The data check could not be completed (" + checked.Error().Description + ").\r\n";
     outcome.Stopped = true;
     outcome.Fields = {{"ok", false},
                       {"errors", nlohmann::ordered_json::array()},
                       {"warnings", nlohmann::ordered_json::array()}};
     return outcome;
   }
+  const DataCheckFindings& findings = *checked;
   outcome.Text = CheckText(findings);
   outcome.Stopped = !findings.Ok();
   outcome.Fields = {{"ok", findings.Ok()},

@@ -88,10 +88,10 @@ std::string SetValue(CliOptions& o, ValueOption option, std::string_view name,
       o.Output = value;
       return {};
     case ValueOption::Type:
-      if (value != "centerPivot" && value != "solidSet") {
+      o.Type = ParseTestType(value);
+      if (o.Type == TestType::None) {
         return "unknown type '" + value + "' (use centerPivot or solidSet)";
       }
-      o.Type = value;
       return {};
     case ValueOption::User: o.UserFile = value; return {};
     case ValueOption::Date: o.Date = value; return {};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "records/TestType.h"
+
 namespace kodra::cli {
 
 enum class Command { None, Report, Check, Summary, Export, Results };
@@ -15,8 +17,8 @@ struct CliOptions {
   Command Cmd = Command::None;
   std::vector<std::string> Files;
   OutputFormat Format = OutputFormat::Text;
-  std::string Output;               // -o: empty writes to standard output
-  std::optional<std::string> Type;  // --type: "centerPivot" or "solidSet"
+  std::string Output;              // -o: empty writes to standard output
+  TestType Type = TestType::None;  // --type; None: by the file name
   std::optional<std::string> UserFile;
   std::optional<std::string> Date;  // --date, as typed (UTF-8)
   std::optional<std::string> Time;

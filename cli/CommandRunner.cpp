@@ -11,6 +11,7 @@
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
 #include "cli/UserDetails.h"
+#include "records/WholeFile.h"
 
 namespace kodra::cli {
 
@@ -135,8 +136,8 @@ class Runner {
       if (json_ && (CollectsArray() || plan_.Where == OutputPlan::StandardOutput)) {
         nlohmann::ordered_json object = {
             {"file", path},
-            {"type", input.Type ? nlohmann::ordered_json(TypeName(*input.Type))
-                                : nlohmann::ordered_json(nullptr)},
+            {"type", input.Type != TestType::None ? nlohmann::ordered_json(TestTypeName(input.Type))
+                                                  : nlohmann::ordered_json(nullptr)},
             {"error", input.Error},
             {"text", ""},
             {"messages", nlohmann::ordered_json::array()}};
@@ -160,7 +161,7 @@ class Runner {
     if (json_) {
       nlohmann::ordered_json object = {
           {"file", path},
-          {"type", TypeName(*input.Type)},
+          {"type", TestTypeName(input.Type)},
           {"text",
            outcome.TextIsFileBytes ? nlohmann::ordered_json(outcome.Text) : JsonText(outcome.Text)},
           {"messages", JsonMessages(messages.Messages())}};
@@ -218,7 +219,7 @@ class Runner {
   }
 
   void Write(const std::string& target, const std::string& bytes) {
-    if (std::string e = WriteFileWhole(target, bytes); !e.empty()) Fail(target + ": " + e);
+    if (FileResult r = WriteFileWhole(target, bytes); !r.Ok()) Fail(r.Describe());
   }
 
   void Finish() {

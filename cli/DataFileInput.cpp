@@ -1,6 +1,5 @@
 #include "cli/DataFileInput.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -8,58 +7,16 @@
 
 namespace kodra::cli {
 
-namespace {
-
-bool EndsWithNoCase(const std::string& text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  const std::size_t start = text.size() - suffix.size();
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[start + i])) != suffix[i]) return false;
-  }
-  return true;
-}
-
-std::string Reason(FileError error) {
-  switch (error) {
-    case FileError::None: return {};
-    case FileError::Missing: return "the file does not exist";
-    case FileError::NotAFile: return "this is a folder, not a file";
-    case FileError::OpenFailed: return "the file cannot be read";
-    case FileError::TooShort: return "the file is too short to hold a test record";
-    case FileError::WriteFailed:
-    case FileError::NothingWritten: break;
-  }
-  return "the file cannot be read";
-}
-
-}  // namespace
-
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
   return ec ? path : full.lexically_normal().string();
 }
 
-const char* TypeName(TestType type) {
-  return type == TestType::CenterPivot ? "centerPivot" : "solidSet";
-}
-
-std::optional<TestType> DetectType(const std::string& path,
-                                   const std::optional<std::string>& typeOverride) {
-  if (typeOverride) {
-    if (*typeOverride == "centerPivot") return TestType::CenterPivot;
-    if (*typeOverride == "solidSet") return TestType::SolidSet;
-  }
-  if (EndsWithNoCase(path, ".cpd")) return TestType::CenterPivot;
-  if (EndsWithNoCase(path, ".ssd")) return TestType::SolidSet;
-  return std::nullopt;
-}
-
-DataFileInput LoadDataFile(const std::string& path,
-                           const std::optional<std::string>& typeOverride) {
+DataFileInput LoadDataFile(const std::string& path, TestType type) {
   DataFileInput input;
   input.Path = path;
-  input.Type = DetectType(path, typeOverride);
+  input.Type = type != TestType::None ? type : TestTypeOfFile(path);
   FileResult read;
   if (input.Type == TestType::CenterPivot) {
     auto record = std::make_unique_for_overwrite<CenterPivotRecord>();  // kept only when read whole
@@ -74,15 +31,15 @@ DataFileInput LoadDataFile(const std::string& path,
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-      input.Error = Reason(FileError::Missing);
+      input.Error = FileResult{FileError::Missing, path}.Reason();
     } else if (status.type() == std::filesystem::file_type::directory) {
-      input.Error = Reason(FileError::NotAFile);
+      input.Error = FileResult{FileError::NotAFile, path}.Reason();
     } else {
       input.Error = "unknown file type (the name must end in .cpd or .ssd, or give --type)";
     }
     return input;
   }
-  input.Error = Reason(read.Error);
+  if (!read.Ok()) input.Error = read.Reason();
   return input;
 }
 

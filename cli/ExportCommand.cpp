@@ -1,7 +1,6 @@
 #include "analysis/centerpivot/CenterPivotSummary.h"
 #include "analysis/reporttext/ReportText.h"
 #include "analysis/solidset/SolidSetSummary.h"
-#include "app/RunError.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 
@@ -11,25 +10,20 @@ namespace {
 
 FileOutcome ExportFile(DataFileInput& input, const CommandContext&, const MessageFn& show) {
   FileOutcome outcome;
-  try {
-    if (input.CenterPivot) {
-      CenterPivotResults results{};
-      outcome.Text = CenterPivotExportSummary(*input.CenterPivot, results, show);
-    } else {
-      SolidSetResults results{};
-      outcome.Text = SolidSetExportSummary(*input.SolidSet, results, show);
-    }
-  } catch (const AnalysisFailure& failure) {
+  Expected<std::string> text = input.CenterPivot
+                                   ? CenterPivotExportSummary(*input.CenterPivot, show)
+                                   : SolidSetExportSummary(*input.SolidSet, show);
+  if (!text) {
     // The main window would only say that saving failed; the reason is
     // the data (a grid count that is not a number, too many points).
     outcome.Stopped = true;
     outcome.NoOutput = true;
     outcome.Problem =
-        "the export summary cannot be built from this data (" + failure.Error().Description + ")";
+        "the export summary cannot be built from this data (" + text.Error().Description + ")";
     return outcome;
   }
   // The export file ends with one more line end after the text.
-  outcome.Text += CRLF;
+  outcome.Text = std::move(*text) + std::string(CRLF);
   return outcome;
 }
 

@@ -25,7 +25,7 @@ nlohmann::ordered_json JsonMessages(const std::vector<LoggedMessage>& messages) 
 nlohmann::ordered_json JsonMarks(const std::vector<ColourMark>& marks) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const ColourMark& m : marks) {
-    list.push_back({{"code", m.Code}, {"start", m.Start}, {"length", m.Length}});
+    list.push_back({{"code", static_cast<int>(m.Code)}, {"start", m.Start}, {"length", m.Length}});
   }
   return list;
 }

@@ -12,15 +12,12 @@ namespace {
 
 FileOutcome ReportFile(DataFileInput& input, const CommandContext& context, const MessageFn& show) {
   // The header prints the file's full path, as the windows hold it.
-  const std::string fileName = Utf8ToWin1252(FullPath(input.Path));
+  const ReportContext where{Utf8ToWin1252(FullPath(input.Path)), context.Clock};
   ReportText report;
   if (input.CenterPivot) {
-    CenterPivotResults results{};
-    report = BuildCenterPivotReport(*input.CenterPivot, results, context.User, show, fileName);
+    report = BuildCenterPivotReport(*input.CenterPivot, context.User, where, show).Report;
   } else {
-    SolidSetResults results{};
-    report =
-        BuildSolidSetReport(*input.SolidSet, results, context.User, context.Clock, show, fileName);
+    report = BuildSolidSetReport(*input.SolidSet, context.User, where, show).Report;
   }
   FileOutcome outcome;
   if (context.Options.Format == OutputFormat::Html) {
@@ -29,9 +26,9 @@ FileOutcome ReportFile(DataFileInput& input, const CommandContext& context, cons
   } else {
     outcome.Text = std::move(report.Text);
   }
-  outcome.Stopped = !report.Built;
+  outcome.Stopped = !report.Created();
   if (outcome.Stopped) outcome.Problem = "the data check stopped the report";
-  outcome.Fields = {{"built", report.Built}, {"marks", JsonMarks(report.Marks)}};
+  outcome.Fields = {{"built", report.Created()}, {"marks", JsonMarks(report.Marks)}};
   return outcome;
 }
 

@@ -10,7 +10,6 @@
 #include "analysis/solidset/CheckSolidSetData.h"
 #include "analysis/solidset/ComputeSolidSet.h"
 #include "analysis/solidset/SolidSetResults.h"
-#include "app/RunError.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 #include "cli/JsonFields.h"
@@ -137,28 +136,19 @@ struct ComputedFigures {
 // leaves zeros in the members it did not reach, which would read as
 // figures; such a file gets no figures at all.
 ComputedFigures ComputeFigures(DataFileInput& input, const MessageFn& show) {
-  bool failed = false;
-  const MessageFn watch = [&](const std::string& title, const std::string& text, MsgIcon icon,
-                              MsgButtons buttons) {
-    failed = true;
-    return show(title, text, icon, buttons);
-  };
   ComputedFigures computed;
   if (input.CenterPivot) {
-    if (!CheckCenterPivotData(*input.CenterPivot, show)) return computed;
+    const Expected<DataCheckFindings> found = CheckCenterPivotData(*input.CenterPivot, show);
+    if (!found || !found->Ok()) return computed;
     CenterPivotResults results{};
-    ComputeCenterPivot(*input.CenterPivot, results, watch);
-    if (!failed) computed.Figures = CenterPivotRow(*input.CenterPivot, results);
-  } else {
-    try {
-      if (!CheckSolidSetData(*input.SolidSet, show)) return computed;
-    } catch (const AnalysisFailure& failure) {
-      ShowRunError(show, failure.Error());
-      return computed;
+    if (ComputeCenterPivot(*input.CenterPivot, results, show)) {
+      computed.Figures = CenterPivotRow(*input.CenterPivot, results);
     }
+  } else {
+    const Expected<DataCheckFindings> found = CheckSolidSetData(*input.SolidSet, show);
+    if (!found || !found->Ok()) return computed;
     SolidSetResults results{};
-    ComputeSolidSet(*input.SolidSet, results, watch);
-    if (!failed) computed.Figures = SolidSetRow(results);
+    if (ComputeSolidSet(*input.SolidSet, results, show)) computed.Figures = SolidSetRow(results);
   }
   computed.Reason = NoFigures::ComputationFailed;
   return computed;
@@ -172,7 +162,7 @@ FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
   // The row is made of the path as given and ASCII figures: already the
   // bytes to write.
   outcome.TextIsFileBytes = true;
-  outcome.Text = CsvField(input.Path) + "," + TypeName(*input.Type);
+  outcome.Text = CsvField(input.Path) + "," + TestTypeName(input.Type);
   const bool json = context.Options.Format == OutputFormat::Json;
   nlohmann::ordered_json figures = nlohmann::ordered_json::object();
   for (int c = 0; c < ColumnCount; ++c) {

@@ -10,14 +10,11 @@ namespace {
 
 FileOutcome SummaryFile(DataFileInput& input, const CommandContext& context,
                         const MessageFn& show) {
-  const std::string fileName = Utf8ToWin1252(FullPath(input.Path));
+  const ReportContext where{Utf8ToWin1252(FullPath(input.Path)), context.Clock};
   FileOutcome outcome;
-  if (input.CenterPivot) {
-    outcome.Text = CenterPivotDataSummary(*input.CenterPivot, fileName);
-    return outcome;
-  }
-  std::optional<std::string> summary =
-      SolidSetDataSummary(*input.SolidSet, fileName, context.Clock, show);
+  Expected<std::string> summary = input.CenterPivot
+                                      ? CenterPivotDataSummary(*input.CenterPivot, where, show)
+                                      : SolidSetDataSummary(*input.SolidSet, where, show);
   if (summary) {
     outcome.Text = std::move(*summary);
   } else {

@@ -17,14 +17,6 @@ void SetBlank(UserRecord& user) {
   std::memset(&user, ' ', offsetof(UserRecord, SettingsComplete));
 }
 
-std::string Reason(FileError error) {
-  switch (error) {
-    case FileError::Missing: return "the file does not exist";
-    case FileError::NotAFile: return "this is a folder, not a file";
-    default: return "the file cannot be read";
-  }
-}
-
 }  // namespace
 
 UserDetails LoadUserDetails(const std::optional<std::string>& userFile,
@@ -46,7 +38,7 @@ UserDetails LoadUserDetails(const std::optional<std::string>& userFile,
   FileResult r = ReadRecordPart(path, 1, &read, sizeof read, got);
   if (r.Error == FileError::TooShort) r.Error = FileError::None;  // empty: a zero record
   if (!r.Ok()) {
-    details.Error = path + ": user details: " + Reason(r.Error);
+    details.Error = path + ": user details: " + r.Reason();
     return details;
   }
   details.User = read;

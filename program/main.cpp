@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   auto state = std::make_unique<kodra::SharedState>();
   state->ProgramDir = QCoreApplication::applicationDirPath().toStdString();
   const auto failures = kodra::LoadProgramFiles(*state);
-  state->FileType = kodra::CenterPivotType;
+  state->FileType = kodra::TestType::CenterPivot;
 
   kodra::frmMain mainWindow(*state);
   const kodra::MessageFn show = kodra::QtMessageFn(&mainWindow);

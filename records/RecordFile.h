@@ -12,18 +12,25 @@ enum class FileError {
   None,
   Missing,        // no such file
   NotAFile,       // a folder (or other non-file) is in the way
-  OpenFailed,     // exists but cannot be opened
+  ReadFailed,     // exists but cannot be read
   TooShort,       // shorter than the record that was asked for
-  WriteFailed,    // opened, but the bytes did not all reach the disk
+  OpenFailed,     // exists but cannot be opened for writing
+  CreateFailed,   // the new file (or the temporary one) cannot be made
+  WriteFailed,    // the bytes did not all reach the disk
+  ReplaceFailed,  // written, but the old file could not be replaced by it
   NothingWritten  // the caller had no file to write (no name, or no file type)
 };
 
 struct FileResult {
   FileError Error = FileError::None;
   std::string Path;
+  std::string Detail;  // what the system said, when it said something
 
   bool Ok() const { return Error == FileError::None; }
-  // One line for the user: what went wrong with which file.
+  // What went wrong, in words for the user ("the file does not exist"),
+  // with the system's words in brackets when there are any.
+  std::string Reason() const;
+  // The path and the reason: "PATH: the file does not exist".
   std::string Describe() const;
 };
 
@@ -38,8 +45,18 @@ FileResult ReadRecord(const std::string& path, std::size_t recordNumber, void* d
 FileResult ReadRecordPart(const std::string& path, std::size_t recordNumber, void* data,
                           std::size_t length, std::size_t& bytesRead);
 
-// Writes record `recordNumber` in place, creating the file when it is
-// missing. Every other byte of an existing file stays as it was.
+// Writes `count` records from `data`, the first as record `recordNumber`,
+// into the file (created when missing): the file is read, the records put in
+// place, and the whole is written anew by WriteFileWhole, so that a failure
+// leaves the old file as it was. Every other byte of an existing file stays
+// as it was; a file too short to reach the records is filled with zero
+// bytes up to them. A file that may not be written (read-only) is refused,
+// as it would be if it were written in place. A device or a pipe gets the
+// records' bytes written into it.
+FileResult WriteRecords(const std::string& path, std::size_t recordNumber, const void* data,
+                        std::size_t length, std::size_t count);
+
+// One record: WriteRecords with a count of 1.
 FileResult WriteRecord(const std::string& path, std::size_t recordNumber, const void* data,
                        std::size_t length);
 

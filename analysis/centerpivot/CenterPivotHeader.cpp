@@ -31,9 +31,9 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
                                   const std::string& fileName) {
   std::string text;
   AppendLine(text, "");
-  AppendLine(text, Justify(results.Title, ReportWidth, "C", " "));
+  AppendLine(text, Justify(results.Title, ReportWidth, Align::Centre));
   text += Rule();
-  AppendLine(text, Justify("Date of Test: " + ReadField(record.DateOfTest), 32, "R", " "));
+  AppendLine(text, Justify("Date of Test: " + ReadField(record.DateOfTest), 32, Align::Left));
   AppendLine(text, "File Name:" + std::string(TrimBlanks(fileName)));
   text += Rule();
 
@@ -50,7 +50,7 @@ std::string CenterPivotHeaderText(const CenterPivotRecord& record,
       {ReadField(record.ClientPhone), ReadField(user.Phone)},
   };
   for (const auto& [left, right] : rows)
-    AppendLine(text, Justify(left, LeftColumn, "R", " ") + right);
+    AppendLine(text, Justify(left, LeftColumn, Align::Left) + right);
   text += Rule();
   return text;
 }

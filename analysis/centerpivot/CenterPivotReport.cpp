@@ -8,19 +8,20 @@
 
 namespace kodra {
 
-ReportText BuildCenterPivotReport(CenterPivotRecord& record, CenterPivotResults& results,
-                                  const UserRecord& user, const MessageFn& show,
-                                  const std::string& fileName) {
-  ReportText report;
-  if (!CheckCenterPivotData(record, show)) {
+CenterPivotReport BuildCenterPivotReport(CenterPivotRecord& record, const UserRecord& user,
+                                         const ReportContext& context, const MessageFn& show) {
+  CenterPivotReport built;
+  ReportText& report = built.Report;
+  const Expected<DataCheckFindings> found = CheckCenterPivotData(record, show);
+  if (!found || !found->Ok()) {
     report.Text = ReportNotCreatedText;
-    report.Built = false;
-    return report;
+    report.Outcome = ReportOutcome::StoppedByCheck;
+    return built;
   }
-  ComputeCenterPivot(record, results, show);
-  report.Built = true;
+  const CenterPivotResults& results = built.Results;
+  built.Computation = ComputeCenterPivot(record, built.Results, show);
   report.Text.reserve(32 * 1024);  // a 300-gauge report is about 24,000 characters
-  report.Add(CenterPivotHeaderText(record, results, user, fileName));
+  report.Add(CenterPivotHeaderText(record, results, user, context.FileName));
   report.Add(FieldInformationText(record, results));
   report.Add(SystemInformationText(record));
   report.Add(ResultsText(record, results));
@@ -28,7 +29,7 @@ ReportText BuildCenterPivotReport(CenterPivotRecord& record, CenterPivotResults&
   PercentTimerAnalysis(report, record, results);
   report.Add(UniformityAnalysisText(results));
   report.Add(OtherCommentsText(record));
-  return report;
+  return built;
 }
 
 }  // namespace kodra

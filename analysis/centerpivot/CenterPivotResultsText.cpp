@@ -16,8 +16,8 @@ constexpr std::int16_t TimerColumn = 25;
 
 std::string Cells(std::string_view a, std::string_view b, std::string_view c,
                   std::int16_t lastWidth = TimerColumn) {
-  return Justify(a, TimerColumn, "C", " ") + Justify(b, TimerColumn, "C", " ") +
-         Justify(c, lastWidth, "C", " ");
+  return Justify(a, TimerColumn, Align::Centre) + Justify(b, TimerColumn, Align::Centre) +
+         Justify(c, lastWidth, Align::Centre);
 }
 
 }  // namespace

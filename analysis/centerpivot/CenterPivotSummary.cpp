@@ -22,15 +22,15 @@ float VolumeAt(const CenterPivotRecord& record, int slot) {
 std::string Cell(const CenterPivotRecord& record, int slot) {
   if (VolumeAt(record, slot) == 0 && VolumeAt(record, slot + 1) == 0) return {};
   const GaugeEntry& gauge = record.Gauges[slot];
-  return Justify(Format(slot, "#00"), CellWidth, "C", " ") +
-         Justify(Format(gauge.Footage, "#####"), CellWidth, "C", " ") +
-         Justify(Format(gauge.Volume, "####"), CellWidth, "C", " ");
+  return Justify(Format(slot, "#00"), CellWidth, Align::Centre) +
+         Justify(Format(gauge.Footage, "#####"), CellWidth, Align::Centre) +
+         Justify(Format(gauge.Volume, "####"), CellWidth, Align::Centre);
 }
 
 void VolumeTable(std::string& text, const CenterPivotRecord& record) {
-  const std::string head = Justify("Number", CellWidth, "C", " ") +
-                           Justify("Footage", CellWidth, "C", " ") +
-                           Justify("Volume", CellWidth, "C", " ");
+  const std::string head = Justify("Number", CellWidth, Align::Centre) +
+                           Justify("Footage", CellWidth, Align::Centre) +
+                           Justify("Volume", CellWidth, Align::Centre);
   AppendLine(text, head + ColumnGap + head);
   int last = 0;
   for (int slot = 1; slot <= MaxEntries; ++slot) {
@@ -47,7 +47,9 @@ void VolumeTable(std::string& text, const CenterPivotRecord& record) {
 
 }  // namespace
 
-std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string& fileName) {
+Expected<std::string> CenterPivotDataSummary(CenterPivotRecord& record,
+                                             const ReportContext& context, const MessageFn&) {
+  const std::string& fileName = context.FileName;
   const std::string rule = Rule(SummaryRuleWidth);
   std::string text;
   AppendLine(text, "");
@@ -121,8 +123,8 @@ std::string CenterPivotDataSummary(CenterPivotRecord& record, const std::string&
   return text;
 }
 
-std::string CenterPivotExportSummary(CenterPivotRecord& record, CenterPivotResults& results,
-                                     const MessageFn& show) {
+Expected<std::string> CenterPivotExportSummary(CenterPivotRecord& record, const MessageFn& show) {
+  CenterPivotResults results;
   ComputeCenterPivot(record, results, show);
   std::string text;
   for (int i = 1; i <= results.GaugeCount; ++i) {

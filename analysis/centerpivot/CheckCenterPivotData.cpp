@@ -18,12 +18,6 @@ std::string Paragraph(std::string_view text) {
   return std::string(text) + std::string(CRLF) + std::string(CRLF);
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line;
-  return text;
-}
-
 void AddGaugeWarnings(const CenterPivotRecord& record, int n, std::vector<std::string>& warnings) {
   double total = 0;
   for (int i = 1; i <= n; ++i) total += record.Gauges[i].Volume;
@@ -119,24 +113,10 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   return found;
 }
 
-bool CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show) {
-  const DataCheckFindings found = FindCenterPivotProblems(record);
-  const std::string crlf2 = std::string(CRLF) + std::string(CRLF);
-  const std::string errors = Joined(found.Errors);
-  const std::string warnings = Joined(found.Warnings);
-  if (errors.size() > 2 && show) {
-    show("Errors in Data",
-         "You Have Errors That Will Prevent Report Creation." + crlf2 + errors + crlf2 +
-             "Please Correct Entries.",
-         MsgIcon::Critical, MsgButtons::Ok);
-  }
-  if (warnings.size() > 2 && show) {
-    show("Possible Errors in Data",
-         "Potention Input Problems Were Found." + crlf2 + warnings + crlf2 +
-             "These May Not Be Errors, But Should Be Checked.",
-         MsgIcon::Critical, MsgButtons::Ok);
-  }
-  return errors.size() <= 2;
+Expected<DataCheckFindings> CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show) {
+  DataCheckFindings found = FindCenterPivotProblems(record);
+  ShowDataCheckBoxes(found, show);
+  return found;
 }
 
 }  // namespace kodra

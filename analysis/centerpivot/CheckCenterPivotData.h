@@ -4,6 +4,7 @@
 // of the report out and at gauge readings that look wrong.
 
 #include "analysis/reporttext/DataCheck.h"
+#include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/CenterPivotRecord.h"
 
@@ -14,10 +15,8 @@ namespace kodra {
 // `record` trimmed.
 DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record);
 
-// Shows the errors in an "Errors in Data" box, then the warnings in a
-// "Possible Errors in Data" box (each only when there is something to
-// show), through `show`. True when there was no error: the report may be
-// created whatever the warnings say.
-bool CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show);
+// The findings, shown in the two boxes of a data check through `show`.
+// Never fails; the form is that of the solid set check, which can.
+Expected<DataCheckFindings> CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show);
 
 }  // namespace kodra

@@ -138,8 +138,8 @@ void ComputeApplicationEfficiency(CenterPivotRecord& record, CenterPivotResults&
   }
 }
 
-void ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
-                        const MessageFn& show) {
+RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
+                             const MessageFn& show) {
   // Start from nothing, so a failure leaves zeros rather than an earlier
   // test's figures in the steps it did not reach.
   results = CenterPivotResults{};
@@ -154,10 +154,11 @@ void ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
     ComputeIrrigatedAcres(record, results);
   } catch (const AnalysisFailure& failure) {
     ShowRunError(show, failure.Error());
-    return;
+    return Unexpected(failure.Error());
   }
   ComputeFlowRate(record, results);
   ComputeApplicationEfficiency(record, results);
+  return {};
 }
 
 }  // namespace kodra

@@ -4,6 +4,7 @@
 // irrigated acres, calculated flow rate and water application efficiency.
 
 #include "analysis/centerpivot/CenterPivotResults.h"
+#include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/CenterPivotRecord.h"
 
@@ -16,11 +17,12 @@ inline constexpr const char* CenterPivotTitle = "Center Pivot Water Application 
 // diameter, depths or footages that sum to zero, an overflow) ends the work
 // at that step and shows the one "Error" box through `show`: the members of
 // the steps before it hold their new values, those of the failing step and
-// every later one are zero, so no earlier test's figures remain. The flow
-// rate and the efficiency fail silently, leaving 0. The blank tests write
-// the trimmed text of the fields they test back into `record`.
-void ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
-                        const MessageFn& show);
+// every later one are zero, so no earlier test's figures remain; the
+// failure is returned too. The flow rate and the efficiency fail silently,
+// leaving 0. The blank tests write the trimmed text of the fields they test
+// back into `record`.
+RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
+                             const MessageFn& show);
 
 // Inches of water in a round gauge of `diameter` cm that caught `volume`
 // cc. Raises AnalysisFailure for a zero diameter or a depth no float holds.

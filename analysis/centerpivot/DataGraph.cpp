@@ -68,10 +68,10 @@ std::string TimerSettingText(const CenterPivotRecord& record) {
   return timer.Ok() ? Format(timer.Value, "###") : std::string();
 }
 
-int ColourFor(float depth, float average) {
-  if (depth < RoundToSingle(0.8 * average)) return ColourRed;
-  if (depth > RoundToSingle(1.2 * average)) return ColourBlue;
-  return ColourGreen;
+ColourCode ColourFor(float depth, float average) {
+  if (depth < RoundToSingle(0.8 * average)) return ColourCode::Red;
+  if (depth > RoundToSingle(1.2 * average)) return ColourCode::Blue;
+  return ColourCode::Green;
 }
 
 }  // namespace
@@ -133,16 +133,16 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   report.Line("Data and Graph Summary");
   report.Line();
   report.Line(Justify("Inches of Water (" + TimerSettingText(record) + "% timer setting)",
-                      ReportWidth, "C", " "));
+                      ReportWidth, Align::Centre));
   report.Line();
 
   const int mark = static_cast<int>(BarText('#', GraphWidth, average, scale.Top).size());
   const int tickWidth = static_cast<int>(std::nearbyint(double{GraphWidth} / scale.Count));
   const auto w = static_cast<std::int16_t>(tickWidth);
 
-  std::string labels = Justify("0.00", 17, "L", " ");
+  std::string labels = Justify("0.00", 17, Align::Right);
   for (int i = 1; i <= scale.Count; ++i) {
-    labels += Justify(Format(scale.Ticks[i], "0.00"), w, "L", " ");
+    labels += Justify(Format(scale.Ticks[i], "0.00"), w, Align::Right);
   }
   report.Line(labels);
 
@@ -159,11 +159,11 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
     // The line is written in place: with 300 gauges this loop is most of
     // the report's work.
     std::string& text = report.Text;
-    AppendJustified(text, ShortestFloatText(gauge.Footage), 4, "L", " ");
+    AppendJustified(text, ShortestFloatText(gauge.Footage), 4, Align::Right);
     std::string measured = Format(depth, "0.00");
     measured.insert(measured.begin(), '(');
     measured += ')';
-    AppendJustified(text, measured, 9, "L", " ");
+    AppendJustified(text, measured, 9, Align::Right);
     text += " |";
     const std::size_t start = text.size();
     const std::size_t length = BarLength(GraphWidth, depth, scale.Top);

@@ -8,13 +8,14 @@ std::string Rule(int width) {
   return rule;
 }
 
-std::optional<Rgb> ColourOf(int code) {
+std::optional<Rgb> ColourOf(ColourCode code) {
   switch (code) {
-    case ColourRed: return Rgb{255, 0, 0};
-    case ColourBlue: return Rgb{0, 0, 255};
-    case ColourGreen: return Rgb{0, 255, 0};
-    default: return std::nullopt;
+    case ColourCode::Red: return Rgb{255, 0, 0};
+    case ColourCode::Blue: return Rgb{0, 0, 255};
+    case ColourCode::Green: return Rgb{0, 255, 0};
+    case ColourCode::None: break;
   }
+  return std::nullopt;
 }
 
 }  // namespace kodra

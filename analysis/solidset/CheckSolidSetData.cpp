@@ -21,15 +21,7 @@ bool AxisMissing(char (&field)[N]) {
   return ConvertInt16(ConvertNumber(ReadField(field))) == 0;
 }
 
-std::string Joined(const std::vector<std::string>& findings) {
-  std::string text;
-  for (const std::string& f : findings) text += f;
-  return text;
-}
-
-}  // namespace
-
-DataCheckFindings FindSolidSetProblems(SolidSetRecord& record) {
+DataCheckFindings FindProblems(SolidSetRecord& record) {
   DataCheckFindings found;
   const int n = CountSolidSetPoints(record);
   float sum = 0;
@@ -67,21 +59,24 @@ DataCheckFindings FindSolidSetProblems(SolidSetRecord& record) {
   return found;
 }
 
-bool CheckSolidSetData(SolidSetRecord& record, const MessageFn& show) {
-  const DataCheckFindings found = FindSolidSetProblems(record);
-  if (show && !found.Errors.empty()) {
-    show("Errors in Data",
-         "You Have Errors That Will Prevent Report Creation.\r\n\r\n" + Joined(found.Errors) +
-             "\r\n\r\nPlease Correct Entries.",
-         MsgIcon::Critical, MsgButtons::Ok);
+}  // namespace
+
+Expected<DataCheckFindings> FindSolidSetProblems(SolidSetRecord& record) {
+  try {
+    return FindProblems(record);
+  } catch (const AnalysisFailure& failure) {
+    return Unexpected(failure.Error());
   }
-  if (show && !found.Warnings.empty()) {
-    show("Possible Errors in Data",
-         "Potention Input Problems Were Found.\r\n\r\n" + Joined(found.Warnings) +
-             "\r\n\r\nThese May Not Be Errors, But Should Be Checked.",
-         MsgIcon::Critical, MsgButtons::Ok);
+}
+
+Expected<DataCheckFindings> CheckSolidSetData(SolidSetRecord& record, const MessageFn& show) {
+  Expected<DataCheckFindings> found = FindSolidSetProblems(record);
+  if (found) {
+    ShowDataCheckBoxes(*found, show);
+  } else {
+    ShowRunError(show, found.Error());
   }
-  return found.Ok();
+  return found;
 }
 
 }  // namespace kodra

@@ -37,7 +37,7 @@ void ClearFrom(Step failed, SolidSetResults& results) {
 
 }  // namespace
 
-void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
+RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
   const int n = CountSolidSetPoints(record);
   results.PointCount = static_cast<std::int16_t>(n);
   std::fill(results.Depths.begin() + n + 1, results.Depths.end(), 0.0f);
@@ -74,7 +74,9 @@ void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const Mes
   } catch (const AnalysisFailure& failure) {
     ClearFrom(step, results);
     ShowRunError(show, failure.Error());
+    return Unexpected(failure.Error());
   }
+  return {};
 }
 
 void ComputeSolidSetLowQuarter(SolidSetResults& results) {

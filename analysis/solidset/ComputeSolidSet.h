@@ -3,6 +3,7 @@
 // DU and application rate of the working record's catch-can volumes.
 
 #include "analysis/solidset/SolidSetResults.h"
+#include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/SolidSetRecord.h"
 
@@ -13,10 +14,11 @@ namespace kodra {
 // duration, an overflow) ends the work at that step and shows the one
 // "Error" box through `show`; the members of the steps before it hold their
 // new values, those of the failing step and the later ones are cleared (an
-// unfinished depth list whole), so no earlier test's figures remain. The caller is not told and
-// goes on with what `results` holds. The blank test of `Duration` writes its trimmed text back into
+// unfinished depth list whole), so no earlier test's figures remain; the
+// failure is returned too, and the caller may go on with what `results`
+// holds. The blank test of `Duration` writes its trimmed text back into
 // `record`.
-void ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
+RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
 
 // Low-quarter distribution uniformity from `PointCount`, `Depths` and
 // `AverageDepth`: the mean of the q smallest depths (q = N / 4 rounded,

@@ -33,34 +33,35 @@ SolidSetGrid ReadSolidSetGrid(const SolidSetRecord& record) {
 }
 
 std::string GridAxisTitleLine() {
-  return GridMargin + Justify(" X Axis", AxisWidth, "C", " ") + std::string(CRLF);
+  return GridMargin + Justify(" X Axis", AxisWidth, Align::Centre) + std::string(CRLF);
 }
 
 std::string GridColumnNumbersLine(const SolidSetGrid& grid) {
   std::string line = GridMargin;
   for (int j = 1; j <= grid.Columns; ++j)
-    line += Justify(std::to_string(j), grid.CellWidth, "C", " ");
+    line += Justify(std::to_string(j), grid.CellWidth, Align::Centre);
   return line.append(CRLF);
 }
 
 std::string GridYAxisLine() {
-  return Justify("Y Axis", 8, "C", " ") + "|" + std::string(AxisWidth, '_') + std::string(CRLF);
+  return Justify("Y Axis", 8, Align::Centre) + "|" + std::string(AxisWidth, '_') +
+         std::string(CRLF);
 }
 
 std::string GridRuleLine(const SolidSetGrid& grid) {
   std::string line = GridMargin;
-  for (int c = 1; c <= grid.Columns; ++c) line += Justify(" | ", grid.CellWidth, "C", " ");
+  for (int c = 1; c <= grid.Columns; ++c) line += Justify(" | ", grid.CellWidth, Align::Centre);
   return line.append(CRLF);
 }
 
 std::string GridBottomLines() {
-  std::string lines = Justify(" ", 8, "C", " ") + "|" + std::string(AxisWidth, '_');
+  std::string lines = Justify(" ", 8, Align::Centre) + "|" + std::string(AxisWidth, '_');
   for (int i = 0; i < 3; ++i) lines.append(CRLF);
   return lines;
 }
 
 std::string GridRowLabel(int row) {
-  return Justify(std::to_string(row), 8, "C", " ") + "|";
+  return Justify(std::to_string(row), 8, Align::Centre) + "|";
 }
 
 }  // namespace kodra

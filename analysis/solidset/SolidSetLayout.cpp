@@ -15,14 +15,14 @@ const std::string CornerHeads = std::string(GridMargin) + "  +" + std::string(64
 // The one head at the apex of a triangular spacing.
 const std::string ApexHead = std::string(GridMargin) + std::string(35, ' ') + "+";
 
-int CellColour(float depth, float average) {
+ColourCode CellColour(float depth, float average) {
   // The depth as the map shows it: to two decimals, halves away from zero,
   // as a 32-bit float. A depth that is not a number has no such form.
   if (!std::isfinite(depth)) Raise(Errors::TypeMismatch);
   const float shown = ToSingle(RoundHalfAwayFromZero(depth, 2));
-  if (shown < static_cast<float>(average * 0.8)) return ColourRed;
-  if (shown > static_cast<float>(average * 1.2)) return ColourBlue;
-  return ColourGreen;
+  if (shown < static_cast<float>(average * 0.8)) return ColourCode::Red;
+  if (shown > static_cast<float>(average * 1.2)) return ColourCode::Blue;
+  return ColourCode::Green;
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
     report.Add(GridRowLabel(r));
     for (int c = 1; c <= grid.Columns; ++c) {
       const float depth = results.Depths[grid.PointAt(c, r)];
-      const int colour = CellColour(depth, results.AverageDepth);
+      const ColourCode colour = CellColour(depth, results.AverageDepth);
       const std::size_t start = report.Text.size();
-      AppendJustified(report.Text, Format(depth, "0.00"), grid.CellWidth, "C", " ");
+      AppendJustified(report.Text, Format(depth, "0.00"), grid.CellWidth, Align::Centre);
       report.MarkFrom(start, colour);
     }
     report.Line();

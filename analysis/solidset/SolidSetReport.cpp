@@ -7,25 +7,20 @@
 
 namespace kodra {
 
-ReportText BuildSolidSetReport(SolidSetRecord& record, SolidSetResults& results,
-                               const UserRecord& user, const ReportClock& clock,
-                               const MessageFn& show, const std::string& fileName) {
-  ReportText report;
-  bool checked = false;
-  try {
-    checked = CheckSolidSetData(record, show);
-  } catch (const AnalysisFailure& failure) {
-    ShowRunError(show, failure.Error());
+SolidSetReport BuildSolidSetReport(SolidSetRecord& record, const UserRecord& user,
+                                   const ReportContext& context, const MessageFn& show) {
+  SolidSetReport built;
+  ReportText& report = built.Report;
+  const Expected<DataCheckFindings> found = CheckSolidSetData(record, show);
+  if (!found || !found->Ok()) {
+    report.Text = ReportNotCreatedText;
+    report.Outcome = ReportOutcome::StoppedByCheck;
+    return built;
   }
-  if (!checked) {
-    report.Text = SolidSetReportNotCreated;
-    return report;
-  }
-
-  report.Built = true;
-  ComputeSolidSet(record, results, show);
+  const SolidSetResults& results = built.Results;
+  built.Computation = ComputeSolidSet(record, built.Results, show);
   try {
-    report.Add(SolidSetHeaderText(record, user, fileName, clock));
+    report.Add(SolidSetHeaderText(record, user, context.FileName, context.Clock));
     report.Add(SolidSetFieldText(record));
     report.Add(SolidSetSystemText(record));
     report.Add(SolidSetResultsText(results));
@@ -34,9 +29,10 @@ ReportText BuildSolidSetReport(SolidSetRecord& record, SolidSetResults& results,
     report.Add(SolidSetCommentsText(record));
   } catch (const AnalysisFailure& failure) {
     report.Marks.clear();
+    report.Outcome = ReportOutcome::WrittenWithoutMap;
     ShowRunError(show, failure.Error());
   }
-  return report;
+  return built;
 }
 
 }  // namespace kodra

@@ -11,7 +11,7 @@ namespace {
 constexpr int LeftColumn = 38;
 
 std::string Left(std::string_view text) {
-  return Justify(text, LeftColumn, "R", " ");
+  return Justify(text, LeftColumn, Align::Left);
 }
 
 void TwoColumns(std::string& text, std::string_view left, std::string_view right) {
@@ -24,7 +24,7 @@ std::string SolidSetHeaderText(SolidSetRecord& record, const UserRecord& user,
                                const std::string& fileName, const ReportClock& clock) {
   std::string text;
   AppendLine(text);
-  AppendLine(text, Justify("SOLID SET IRRIGATION SYSTEM REPORT", 80, "C", " "));
+  AppendLine(text, Justify("SOLID SET IRRIGATION SYSTEM REPORT", 80, Align::Centre));
   text += Rule();
   AppendLine(text, Left("Date of Test: " + TakeField(record.DateOfTest)));
   AppendLine(text, "File: " + fileName);

@@ -31,7 +31,7 @@ std::string VolumeGrid(const SolidSetRecord& record) {
     text += GridRowLabel(r);
     for (int c = 1; c <= grid.Columns; ++c) {
       const float volume = record.Points[grid.PointAt(c, r)].Volume;
-      text += Justify(Format(volume, "000"), grid.CellWidth, "C", " ");
+      text += Justify(Format(volume, "000"), grid.CellWidth, Align::Centre);
     }
     AppendLine(text);
     text += rule + rule;
@@ -93,21 +93,8 @@ std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName
   return text;
 }
 
-}  // namespace
-
-std::optional<std::string> SolidSetDataSummary(SolidSetRecord& record, const std::string& fileName,
-                                               const ReportClock& clock, const MessageFn& show) {
-  try {
-    return BuildDataSummary(record, fileName, clock);
-  } catch (const AnalysisFailure& failure) {
-    ShowRunError(show, failure.Error());
-    return std::nullopt;
-  }
-}
-
-std::string SolidSetExportSummary(SolidSetRecord& record, SolidSetResults& results,
-                                  const MessageFn& show) {
-  ComputeSolidSet(record, results, show);
+// The lines of the export from the results of the computation.
+std::string ExportLines(const SolidSetRecord& record, const SolidSetResults& results) {
   const int columns = ConvertInt16(ConvertNumber(ReadField(record.NumberX)));
   const int rows = ConvertInt16(ConvertNumber(ReadField(record.NumberY)));
   if (columns > 0 && rows > 0 && columns * rows > MaxEntries) Raise(Errors::SubscriptOutOfRange);
@@ -121,6 +108,28 @@ std::string SolidSetExportSummary(SolidSetRecord& record, SolidSetResults& resul
     }
   }
   return text;
+}
+
+}  // namespace
+
+Expected<std::string> SolidSetDataSummary(SolidSetRecord& record, const ReportContext& context,
+                                          const MessageFn& show) {
+  try {
+    return BuildDataSummary(record, context.FileName, context.Clock);
+  } catch (const AnalysisFailure& failure) {
+    ShowRunError(show, failure.Error());
+    return Unexpected(failure.Error());
+  }
+}
+
+Expected<std::string> SolidSetExportSummary(SolidSetRecord& record, const MessageFn& show) {
+  SolidSetResults results;
+  ComputeSolidSet(record, results, show);
+  try {
+    return ExportLines(record, results);
+  } catch (const AnalysisFailure& failure) {
+    return Unexpected(failure.Error());
+  }
 }
 
 }  // namespace kodra

@@ -16,7 +16,7 @@ class JustifyTable : public ::testing::TestWithParam<JustifyCase> {};
 
 TEST_P(JustifyTable, LaysTextIntoItsColumn) {
   const JustifyCase& c = GetParam();
-  EXPECT_EQ(Justify(c.text, c.width, c.align, " "), c.expected)
+  EXPECT_EQ(Justify(c.text, c.width, AlignFromCode(c.align)), c.expected)
       << "'" << c.text << "' width " << c.width << " align " << c.align;
 }
 
@@ -37,9 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       JustifyCase{"\tab ", 5, "L", "  \tab"},  // only blanks are trimmed
                       JustifyCase{"   ", 3, "R", "   "}));
 
-TEST(Justify, UsesTheFirstCharacterOfTheFill) {
-  EXPECT_EQ(Justify("7", 3, "L", "0xyz"), "007");
-  EXPECT_EQ(Justify("7", 3, "R", ""), "7  ");  // no fill given: blanks
+TEST(Justify, FillsWithTheCharacterGiven) {
+  EXPECT_EQ(Justify("7", 3, Align::Right, '0'), "007");
+  EXPECT_EQ(Justify("7", 3, Align::Left), "7  ");  // blanks unless told
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ TEST(SaveCurrentRecord, WritesTheWorkingRecordOfTheCurrentType) {
   WriteField(state->CenterPivotData.ClientName, "Working");
   WriteField(state->CenterPivotEditData.ClientName, "Edit copy");
 
-  state->FileType = CenterPivotType;
+  state->FileType = TestType::CenterPivot;
   ASSERT_TRUE(SaveCurrentRecord(*state).Ok());
   const std::string bytes = ReadBytes(dir.File("a.cpd"));
   ASSERT_EQ(bytes.size(), 9002u);
   EXPECT_EQ(bytes.substr(0, 7), "Working");
   EXPECT_FALSE(std::filesystem::exists(dir.File("b.ssd")));
 
-  state->FileType = SolidSetType;
+  state->FileType = TestType::SolidSet;
   ASSERT_TRUE(SaveCurrentRecord(*state).Ok());
   EXPECT_EQ(ReadBytes(dir.File("b.ssd")).size(), 10930u);
 }
@@ -39,13 +39,10 @@ TEST(SaveCurrentRecord, WritesNothingForAnotherTypeOrAnEmptyName) {
   TempDir dir("save-nothing");
   auto state = std::make_unique<SharedState>();
   state->CenterPivotFileName = dir.File("a.cpd");
-  for (const char* type : {"", "CenterPivot", "centerpivot", "solidset"}) {
-    state->FileType = type;
-    EXPECT_EQ(SaveCurrentRecord(*state).Error, FileError::NothingWritten) << type;
-  }
+  EXPECT_EQ(SaveCurrentRecord(*state).Error, FileError::NothingWritten);  // no type yet
   EXPECT_FALSE(std::filesystem::exists(dir.File("a.cpd")));
 
-  state->FileType = SolidSetType;  // its file was closed
+  state->FileType = TestType::SolidSet;  // its file was closed
   EXPECT_EQ(SaveCurrentRecord(*state).Error, FileError::NothingWritten);
 }
 

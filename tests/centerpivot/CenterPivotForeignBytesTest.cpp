@@ -19,23 +19,23 @@ namespace {
 using testing::MessageRecorder;
 
 void BuildEverything(CenterPivotRecord& record, MessageRecorder& boxes) {
-  CenterPivotResults results;
-  const ReportText report = BuildCenterPivotReport(record, results, UserRecord{}, boxes.Fn(), "");
+  const ReportText report = BuildCenterPivotReport(record, UserRecord{}, {}, boxes.Fn()).Report;
   for (const ColourMark& m : report.Marks) {
     EXPECT_LE(static_cast<std::size_t>(m.Start + m.Length), report.Text.size());
   }
-  CenterPivotDataSummary(record, "");
-  CenterPivotExportSummary(record, results, boxes.Fn());
+  EXPECT_TRUE(CenterPivotDataSummary(record, {}, boxes.Fn()).Ok());
+  EXPECT_TRUE(CenterPivotExportSummary(record, boxes.Fn()).Ok());
 }
 
 TEST(CenterPivotForeignBytes, EveryByteFF) {
   auto record = testing::EmptyPivot();
   std::memset(record.get(), 0xFF, sizeof *record);  // text of 0xFF, NaN floats
   MessageRecorder boxes;
-  CenterPivotResults results;
-  const ReportText report = BuildCenterPivotReport(*record, results, UserRecord{}, boxes.Fn(), "");
-  EXPECT_TRUE(report.Built);  // nothing is blank and 300 gauges are there
-  EXPECT_EQ(results.GaugeCount, 300);
+  const CenterPivotReport built = BuildCenterPivotReport(*record, UserRecord{}, {}, boxes.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);  // nothing is blank and 300 gauges are there
+  EXPECT_EQ(built.Results.GaugeCount, 300);
+  EXPECT_FALSE(built.Computation.Ok());
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Error");  // the gauge diameter is not a number
   EXPECT_TRUE(report.Marks.empty());

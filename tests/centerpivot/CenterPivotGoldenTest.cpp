@@ -46,8 +46,12 @@ std::string FileNameOf(const std::string& name) {
 std::vector<ColourMark> ReadMarks(const std::string& name) {
   std::istringstream in(ReadBytes(FixturePath("centerpivot/" + name + ".marks.txt")));
   std::vector<ColourMark> marks;
+  int code = 0;
   ColourMark m;
-  while (in >> m.Code >> m.Start >> m.Length) marks.push_back(m);
+  while (in >> code >> m.Start >> m.Length) {
+    m.Code = static_cast<ColourCode>(code);
+    marks.push_back(m);
+  }
   return marks;
 }
 
@@ -61,11 +65,13 @@ class CenterPivotGolden : public ::testing::TestWithParam<Golden> {};
 TEST_P(CenterPivotGolden, ReportAndMarks) {
   const Golden& g = GetParam();
   auto record = ReadTest(g.name);
-  CenterPivotResults results;
   MessageRecorder boxes;
-  const ReportText report =
-      BuildCenterPivotReport(*record, results, Consultant(), boxes.Fn(), FileNameOf(g.name));
-  EXPECT_TRUE(report.Built);
+  const CenterPivotReport built =
+      BuildCenterPivotReport(*record, Consultant(), {FileNameOf(g.name)}, boxes.Fn());
+  const ReportText& report = built.Report;
+  const CenterPivotResults& results = built.Results;
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);
+  EXPECT_TRUE(built.Computation.Ok());
   EXPECT_EQ(report.Text,
             ReadBytes(FixturePath(std::string("centerpivot/") + g.name + ".report.txt")));
   const std::vector<ColourMark> marks = ReadMarks(g.name);
@@ -84,7 +90,7 @@ TEST_P(CenterPivotGolden, ReportAndMarks) {
 TEST_P(CenterPivotGolden, DataSummary) {
   const Golden& g = GetParam();
   auto record = ReadTest(g.name);
-  EXPECT_EQ(CenterPivotDataSummary(*record, FileNameOf(g.name)),
+  EXPECT_EQ(CenterPivotDataSummary(*record, {FileNameOf(g.name)}, {}).Value(),
             ReadBytes(FixturePath(std::string("centerpivot/") + g.name + ".summary.txt")));
 }
 
@@ -99,9 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CenterPivotGoldenExport, OneLinePerGauge) {
   for (const char* name : {"full", "zeros"}) {
     auto record = ReadTest(name);
-    CenterPivotResults results;
     MessageRecorder boxes;
-    EXPECT_EQ(CenterPivotExportSummary(*record, results, boxes.Fn()),
+    EXPECT_EQ(CenterPivotExportSummary(*record, boxes.Fn()).Value(),
               ReadBytes(FixturePath(std::string("centerpivot/") + name + ".export.txt")))
         << name;
     EXPECT_TRUE(boxes.Shown.empty());

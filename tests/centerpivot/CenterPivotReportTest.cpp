@@ -26,24 +26,28 @@ bool Contains(const std::string& text, const std::string& piece) {
 
 TEST(BuildCenterPivotReport, ErrorsStopTheReport) {
   auto r = EmptyPivot();
-  CenterPivotResults results;
   MessageRecorder boxes;
-  const ReportText report = BuildCenterPivotReport(*r, results, UserRecord{}, boxes.Fn(), "x.cpd");
-  EXPECT_FALSE(report.Built);
+  const CenterPivotReport built = BuildCenterPivotReport(*r, UserRecord{}, {"x.cpd"}, boxes.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::StoppedByCheck);
+  EXPECT_FALSE(report.Created());
   EXPECT_EQ(report.Text, "Errors in data file - report not created.");
   EXPECT_TRUE(report.Marks.empty());
   ASSERT_EQ(boxes.Shown.size(), 2u);
   EXPECT_EQ(boxes.Shown[0].Title, "Errors in Data");
   EXPECT_EQ(boxes.Shown[1].Title, "Possible Errors in Data");
-  EXPECT_EQ(results.GaugeCount, 0);  // nothing computed
+  EXPECT_EQ(built.Results.GaugeCount, 0);  // nothing computed
+  EXPECT_TRUE(built.Computation.Ok());
 }
 
 TEST(BuildCenterPivotReport, WarningsDoNotStopTheReport) {
   auto r = MinimalPivot({10, 10, 12});
-  CenterPivotResults results;
   MessageRecorder boxes;
-  const ReportText report = BuildCenterPivotReport(*r, results, UserRecord{}, boxes.Fn(), "x.cpd");
-  EXPECT_TRUE(report.Built);
+  const CenterPivotReport built = BuildCenterPivotReport(*r, UserRecord{}, {"x.cpd"}, boxes.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);
+  EXPECT_TRUE(built.Computation.Ok());
+  EXPECT_EQ(built.Results.GaugeCount, 3);
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Possible Errors in Data");
   EXPECT_EQ(report.Marks.size(), 3u);
@@ -56,12 +60,14 @@ TEST(BuildCenterPivotReport, FailedComputationStillWritesTheReport) {
   auto r = MinimalPivot({10, 10, 12});
   SetSystem(*r);
   WriteField(r->GaugeDiameter, "0");
-  CenterPivotResults results;
   MessageRecorder boxes;
-  const ReportText report = BuildCenterPivotReport(*r, results, UserRecord{}, boxes.Fn(), "x.cpd");
+  const CenterPivotReport built = BuildCenterPivotReport(*r, UserRecord{}, {"x.cpd"}, boxes.Fn());
+  const ReportText& report = built.Report;
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Error");
-  EXPECT_TRUE(report.Built);
+  ASSERT_FALSE(built.Computation.Ok());
+  EXPECT_EQ(built.Computation.Error().Description, "Division by zero");
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);
   EXPECT_TRUE(Contains(report.Text, "Average Depth:           0.00 inches\r\n"));
   EXPECT_FALSE(Contains(report.Text, "Data and Graph Summary"));  // no depth to scale
   EXPECT_TRUE(report.Marks.empty());

@@ -46,7 +46,7 @@ std::vector<std::string> TableRows(const std::string& summary) {
 
 TEST(CenterPivotDataSummary, FiveGaugesInThreeRows) {
   auto r = MinimalPivot({11, 12, 13, 14, 15});
-  const auto rows = TableRows(CenterPivotDataSummary(*r, "f.cpd"));
+  const auto rows = TableRows(CenterPivotDataSummary(*r, {"f.cpd"}, {}).Value());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], Cell("01", "100", "11") + Blanks(14) + Cell("04", "160", "14"));
   EXPECT_EQ(rows[1], Cell("02", "120", "12") + Blanks(14) + Cell("05", "180", "15"));
@@ -55,10 +55,10 @@ TEST(CenterPivotDataSummary, FiveGaugesInThreeRows) {
 
 TEST(CenterPivotDataSummary, OneGauge) {
   auto r = MinimalPivot({7});
-  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, "f.cpd")),
+  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, {"f.cpd"}, {}).Value()),
             (std::vector<std::string>{Cell("01", "100", "7") + Blanks(14)}));
   auto none = EmptyPivot();
-  EXPECT_TRUE(TableRows(CenterPivotDataSummary(*none, "f.cpd")).empty());
+  EXPECT_TRUE(TableRows(CenterPivotDataSummary(*none, {"f.cpd"}, {}).Value()).empty());
 }
 
 TEST(CenterPivotDataSummary, ZerosInsideAndVolumesAfterAPairOfZeros) {
@@ -66,7 +66,7 @@ TEST(CenterPivotDataSummary, ZerosInsideAndVolumesAfterAPairOfZeros) {
   r->Gauges[5].Footage = 0;  // a zero footage shows empty too
   // Last = 6, three rows. Slots 2, 3 and 4 are each followed by a zero:
   // empty cells, the left ones kept 27 wide. Slot 5 is followed by a volume.
-  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, "f.cpd")),
+  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, {"f.cpd"}, {}).Value()),
             (std::vector<std::string>{
                 Cell("01", "100", "5") + Blanks(14),
                 Blanks(27) + Blanks(14) + Cell("05", "", ""),
@@ -74,7 +74,7 @@ TEST(CenterPivotDataSummary, ZerosInsideAndVolumesAfterAPairOfZeros) {
             }));
 
   r = MinimalPivot({5, 6, 0, 8});
-  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, "f.cpd")),
+  EXPECT_EQ(TableRows(CenterPivotDataSummary(*r, {"f.cpd"}, {}).Value()),
             (std::vector<std::string>{
                 Cell("01", "100", "5") + Blanks(14) + Cell("03", "140", ""),
                 Cell("02", "120", "6") + Blanks(14) + Cell("04", "160", "8"),
@@ -84,7 +84,7 @@ TEST(CenterPivotDataSummary, ZerosInsideAndVolumesAfterAPairOfZeros) {
 TEST(CenterPivotDataSummary, LastSlotAndLargeValues) {
   auto r = EmptyPivot();
   r->Gauges[300] = {300, 15000.4f, 1234.5f, 0};
-  const auto rows = TableRows(CenterPivotDataSummary(*r, "f.cpd"));
+  const auto rows = TableRows(CenterPivotDataSummary(*r, {"f.cpd"}, {}).Value());
   ASSERT_EQ(rows.size(), 150u);
   EXPECT_EQ(rows[149], Blanks(27) + Blanks(14) + Cell("300", "15000", "1235"));
   EXPECT_EQ(rows[0], Blanks(27) + Blanks(14));  // slot 151 and 152 hold zeros
@@ -95,7 +95,7 @@ TEST(CenterPivotDataSummary, FlagsAndFieldsWrittenBackTrimmed) {
   r->HasEndGun = FlagYes;
   std::memcpy(r->ClientName, "  Ann  ", 7);
   std::memcpy(r->TravelSpeedMinutes, " 3", 2);
-  const std::string text = CenterPivotDataSummary(*r, "C:\\Data\\f.cpd");
+  const std::string text = CenterPivotDataSummary(*r, {"C:\\Data\\f.cpd"}, {}).Value();
   EXPECT_NE(text.find("\r\nHas End Gun:             True\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nEnd Gun Shutoff:         False\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nClient Name:       Ann\r\n"), std::string::npos);
@@ -111,29 +111,27 @@ TEST(CenterPivotExportSummary, OneLinePerGauge) {
   // Volumes for depths of about 0.5, 0.45 and 0.6 inches in a 10.16 cm gauge.
   auto r = MinimalPivot({102.96f, 92.67f, 123.55f});
   testing::SetVolumes(*r, {102.96f, 92.67f, 123.55f}, 100, 50);
-  CenterPivotResults results;
   MessageRecorder boxes;
-  EXPECT_EQ(CenterPivotExportSummary(*r, results, boxes.Fn()),
+  EXPECT_EQ(CenterPivotExportSummary(*r, boxes.Fn()).Value(),
             "1,100,0.50\r\n2,150,0.45\r\n3,200,0.60\r\n");
   EXPECT_TRUE(boxes.Shown.empty());
 
   testing::SetVolumes(*r, {10, 20}, 12.5f, 1320);
   r->Gauges[3].Volume = 0;
-  EXPECT_EQ(CenterPivotExportSummary(*r, results, boxes.Fn()), "1,12.5,0.05\r\n2,1332.5,0.10\r\n");
+  EXPECT_EQ(CenterPivotExportSummary(*r, boxes.Fn()).Value(), "1,12.5,0.05\r\n2,1332.5,0.10\r\n");
 }
 
 TEST(CenterPivotExportSummary, FailureListsTheGaugesCountedSoFar) {
   auto r = MinimalPivot({10, 20});
   WriteField(r->GaugeDiameter, "");  // no check first: the computation fails
-  CenterPivotResults results;
   MessageRecorder boxes;
-  EXPECT_EQ(CenterPivotExportSummary(*r, results, boxes.Fn()), "1,0,0.00\r\n2,0,0.00\r\n");
+  EXPECT_EQ(CenterPivotExportSummary(*r, boxes.Fn()).Value(), "1,0,0.00\r\n2,0,0.00\r\n");
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Error");
 
   auto empty = EmptyPivot();
   boxes.Shown.clear();
-  EXPECT_EQ(CenterPivotExportSummary(*empty, results, boxes.Fn()), "");
+  EXPECT_EQ(CenterPivotExportSummary(*empty, boxes.Fn()).Value(), "");
   EXPECT_EQ(boxes.Shown.size(), 1u);
 }
 

@@ -35,7 +35,7 @@ const std::string EfficiencyWarning =
 TEST(CheckCenterPivotData, EmptyRecordShowsBothBoxesInOrder) {
   auto r = EmptyPivot();
   MessageRecorder boxes;
-  EXPECT_FALSE(CheckCenterPivotData(*r, boxes.Fn()));
+  EXPECT_FALSE(CheckCenterPivotData(*r, boxes.Fn())->Ok());
   ASSERT_EQ(boxes.Shown.size(), 2u);
   EXPECT_EQ(boxes.Shown[0].Title, "Errors in Data");
   EXPECT_EQ(boxes.Shown[0].Text,
@@ -76,7 +76,7 @@ TEST(CheckCenterPivotData, EveryFieldAFindingNamesIsWrittenBackTrimmed) {
 TEST(CheckCenterPivotData, FewGaugesIsAnErrorAndWarningsNeverStopTheReport) {
   auto r = MinimalPivot({10, 10});
   MessageRecorder boxes;
-  EXPECT_FALSE(CheckCenterPivotData(*r, boxes.Fn()));
+  EXPECT_FALSE(CheckCenterPivotData(*r, boxes.Fn())->Ok());
   ASSERT_EQ(boxes.Shown.size(), 2u);
   EXPECT_NE(boxes.Shown[0].Text.find("\r\n\r\nYou Have Entered Less Than 3 Irrigation "
                                      "Measurements.\r\n\r\n\r\nPlease"),
@@ -84,7 +84,7 @@ TEST(CheckCenterPivotData, FewGaugesIsAnErrorAndWarningsNeverStopTheReport) {
 
   r = MinimalPivot({10, 10, 10});
   boxes.Shown.clear();
-  EXPECT_TRUE(CheckCenterPivotData(*r, boxes.Fn()));
+  EXPECT_TRUE(CheckCenterPivotData(*r, boxes.Fn())->Ok());
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Possible Errors in Data");
 }
@@ -93,9 +93,9 @@ TEST(CheckCenterPivotData, CompleteRecordShowsNothing) {
   auto r = MinimalPivot({10, 10, 10});
   SetSystem(*r);
   MessageRecorder boxes;
-  EXPECT_TRUE(CheckCenterPivotData(*r, boxes.Fn()));
+  EXPECT_TRUE(CheckCenterPivotData(*r, boxes.Fn())->Ok());
   EXPECT_TRUE(boxes.Shown.empty());
-  EXPECT_TRUE(CheckCenterPivotData(*r, {}));  // no callable: nothing shown, same answer
+  EXPECT_TRUE(CheckCenterPivotData(*r, {})->Ok());  // no callable: nothing shown, same answer
 }
 
 TEST(FindCenterPivotProblems, GaugeReadingsAgainstTheAverageVolume) {

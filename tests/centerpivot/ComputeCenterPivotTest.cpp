@@ -64,7 +64,7 @@ TEST(ComputeCenterPivot, FillsEveryFigureOfAFullTest) {
   SetSystem(*r);
   CenterPivotResults res;
   MessageRecorder boxes;
-  ComputeCenterPivot(*r, res, boxes.Fn());
+  EXPECT_TRUE(ComputeCenterPivot(*r, res, boxes.Fn()).Ok());
   EXPECT_TRUE(boxes.Shown.empty());
 
   EXPECT_EQ(res.Title.size(), 80u);
@@ -218,7 +218,9 @@ TEST(ComputeCenterPivot, ZeroDiameterShowsTheErrorAndKeepsEarlierSteps) {
 
   WriteField(r->GaugeDiameter, "0");
   MessageRecorder boxes;
-  ComputeCenterPivot(*r, res, boxes.Fn());
+  const RunStatus status = ComputeCenterPivot(*r, res, boxes.Fn());
+  ASSERT_FALSE(status.Ok());
+  EXPECT_EQ(status.Error().Number, 11);  // the failure the box shows
   ASSERT_EQ(boxes.Shown.size(), 1u);
   EXPECT_EQ(boxes.Shown[0].Title, "Error");
   EXPECT_EQ(boxes.Shown[0].Text,

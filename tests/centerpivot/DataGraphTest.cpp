@@ -141,7 +141,7 @@ TEST(DataGraphSummary, ChartOfTheWorkedExample) {
   for (std::size_t i = 7; i <= 12; ++i) EXPECT_EQ(lines[i][54], '|') << i;
 
   ASSERT_EQ(report.Marks.size(), 3u);
-  const int colours[] = {ColourBlue, ColourGreen, ColourRed};
+  const ColourCode colours[] = {ColourCode::Blue, ColourCode::Green, ColourCode::Red};
   for (int i = 0; i < 3; ++i) {
     const ColourMark& m = report.Marks[i];
     EXPECT_EQ(m.Code, colours[i]);
@@ -162,11 +162,11 @@ TEST(DataGraphSummary, ThresholdsAreGreenAtExactlyEightyAndOneTwentyPercent) {
   ReportText report;
   DataGraphSummary(report, *record, results);
   ASSERT_EQ(report.Marks.size(), 5u);
-  EXPECT_EQ(report.Marks[0].Code, ColourGreen);
-  EXPECT_EQ(report.Marks[1].Code, ColourRed);
-  EXPECT_EQ(report.Marks[2].Code, ColourGreen);
-  EXPECT_EQ(report.Marks[3].Code, ColourBlue);
-  EXPECT_EQ(report.Marks[4].Code, ColourGreen);
+  EXPECT_EQ(report.Marks[0].Code, ColourCode::Green);
+  EXPECT_EQ(report.Marks[1].Code, ColourCode::Red);
+  EXPECT_EQ(report.Marks[2].Code, ColourCode::Green);
+  EXPECT_EQ(report.Marks[3].Code, ColourCode::Blue);
+  EXPECT_EQ(report.Marks[4].Code, ColourCode::Green);
 }
 
 TEST(DataGraphSummary, LargestDepthOfOneHasFiveTicksTwelveApart) {
@@ -225,7 +225,7 @@ TEST(DataGraphSummary, AverageBelowHalfACharacterHasNoMark) {
   EXPECT_EQ(lines[13], Blanks(11) + "0.01");
   ASSERT_EQ(report.Marks.size(), 3u);
   EXPECT_EQ(report.Marks[1].Length, 2);  // an empty bar: its line end alone
-  EXPECT_EQ(report.Marks[0].Code, ColourBlue);
+  EXPECT_EQ(report.Marks[0].Code, ColourCode::Blue);
 }
 
 }  // namespace

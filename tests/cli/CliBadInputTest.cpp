@@ -107,10 +107,10 @@ TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
   const std::string path = WriteRecordFile(dir, "nan.cpd", r);
 
   MessageRecorder boxes;
-  CenterPivotResults results;
   CenterPivotRecord own = r;
-  const ReportText report = BuildCenterPivotReport(own, results, {}, boxes.Fn(),
-                                                   fs::absolute(path).lexically_normal().string());
+  const ReportText report =
+      BuildCenterPivotReport(own, {}, {fs::absolute(path).lexically_normal().string()}, boxes.Fn())
+          .Report;
 
   const CliRun run = RunTool({"report", path, "--format", "json"});
   const nlohmann::json j = nlohmann::json::parse(run.Out);
@@ -119,7 +119,7 @@ TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
   for (std::size_t i = 0; i < boxes.Shown.size(); ++i) {
     EXPECT_EQ(j["messages"][i]["title"], boxes.Shown[i].Title);
   }
-  EXPECT_EQ(run.Status, report.Built ? 0 : 1);
+  EXPECT_EQ(run.Status, report.Created() ? 0 : 1);
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ TEST_F(CliCommands, CheckOfAGridCountThatIsNotANumber) {
 TEST_F(CliCommands, SummaryIsTheDataSummary) {
   CenterPivotRecord cp = SampleCenterPivot();
   EXPECT_EQ(RunTool({"summary", pivot_}).Out,
-            Win1252ToUtf8(CenterPivotDataSummary(cp, FullPath(pivot_))));
+            Win1252ToUtf8(CenterPivotDataSummary(cp, {FullPath(pivot_)}, {}).Value()));
   SolidSetRecord ss = SampleSolidSet();
   MessageRecorder boxes;
   const auto own =
-      SolidSetDataSummary(ss, FullPath(block_), {"7/4/2024", "3:05:09 PM"}, boxes.Fn());
+      SolidSetDataSummary(ss, {FullPath(block_), {"7/4/2024", "3:05:09 PM"}}, boxes.Fn());
   ASSERT_TRUE(own);
   const CliRun run = RunTool({"summary", block_, "--encoding", "windows-1252"});
   EXPECT_EQ(run.Status, 0);
@@ -136,15 +136,13 @@ TEST_F(CliCommands, ASummaryTheDataCannotGiveIsLeftOut) {
 
 TEST_F(CliCommands, ExportIsTheExportSummaryWithItsFinalLineEnd) {
   CenterPivotRecord cp = SampleCenterPivot();
-  CenterPivotResults cpResults;
   MessageRecorder boxes;
-  const std::string cpExport = CenterPivotExportSummary(cp, cpResults, boxes.Fn());
+  const std::string cpExport = CenterPivotExportSummary(cp, boxes.Fn()).Value();
   EXPECT_EQ(cpExport.substr(0, 16), "1,20,0.49\r\n2,40,");  // gauge 1: 100 cc, 0.4856 in
   EXPECT_EQ(RunTool({"export", pivot_}).Out, cpExport + "\r\n");
 
   SolidSetRecord ss = SampleSolidSet();
-  SolidSetResults ssResults;
-  const std::string ssExport = SolidSetExportSummary(ss, ssResults, boxes.Fn());
+  const std::string ssExport = SolidSetExportSummary(ss, boxes.Fn()).Value();
   const json j = json::parse(RunTool({"export", block_, "--format", "json"}).Out);
   EXPECT_EQ(j["text"], ssExport + "\r\n");
   EXPECT_TRUE(boxes.Shown.empty());

@@ -18,7 +18,7 @@ TEST(CliOptions, ReadsCommandFilesAndOptionsInAnyOrder) {
   EXPECT_EQ(o.Files, (std::vector<std::string>{"a.cpd", "b.ssd"}));
   EXPECT_EQ(o.Format, OutputFormat::Json);
   EXPECT_EQ(o.Output, "out");
-  EXPECT_EQ(o.Type, "solidSet");
+  EXPECT_EQ(o.Type, TestType::SolidSet);
   EXPECT_EQ(o.UserFile, "u.usr");
   EXPECT_EQ(o.Date, "1/2/2024");
   EXPECT_EQ(o.Time, "9:00:00 AM");

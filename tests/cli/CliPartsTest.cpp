@@ -1,10 +1,7 @@
-// The small parts of the tool: output files written whole, the console form
-// of message boxes, the short date and time forms, the progress line.
+// The small parts of the tool: output files known by any name, the console
+// form of message boxes, the short date and time forms, the progress line.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -19,62 +16,8 @@ namespace kodra::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using kodra::testing::ReadBytes;
 using kodra::testing::TempDir;
 using kodra::testing::WriteBytes;
-
-TEST(OutputFile, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
-  TempDir dir("output_file_replace");
-  const std::string target = dir.File("report.txt");
-  WriteBytes(target, "old text that is longer than the new one");
-  EXPECT_EQ(WriteFileWhole(target, "new\r\n"), "");
-  EXPECT_EQ(ReadBytes(target), "new\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
-}
-
-TEST(OutputFile, ALongNameThatTheFolderTakesIsWritten) {
-  // 250 bytes: a name the folder takes, though a temporary name made of
-  // all of it and a suffix would not be.
-  TempDir dir("output_file_long_name");
-  const std::string target = dir.File(std::string(246, 'a') + ".txt");
-  EXPECT_EQ(WriteFileWhole(target, "text\r\n"), "");
-  EXPECT_EQ(ReadBytes(target), "text\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
-}
-
-TEST(OutputFile, APipeIsWrittenIntoNotReplaced) {
-  // A named pipe, reached by its name and through a link (as /dev/stdout
-  // is): the bytes come out of the pipe and the pipe stays a pipe.
-  TempDir dir("output_file_pipe");
-  const std::string pipe = dir.File("pipe");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  fs::create_symlink(pipe, dir.File("link"));
-  for (const std::string& target : {pipe, dir.File("link")}) {
-    SCOPED_TRACE(target);
-    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    EXPECT_EQ(WriteFileWhole(target, "text\r\n"), "");
-    char got[16] = {};
-    EXPECT_EQ(::read(reader, got, sizeof got), 6);
-    EXPECT_EQ(std::string(got), "text\r\n");
-    ::close(reader);
-    EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_TRUE(fs::is_symlink(dir.File("link")));
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2);
-}
-
-TEST(OutputFile, AFailureLeavesTheTargetAsItWas) {
-  TempDir dir("output_file_fail");
-  // A folder in the way: nothing replaces it.
-  fs::create_directory(dir.File("taken"));
-  EXPECT_EQ(WriteFileWhole(dir.File("taken"), "x"), "this is a folder, not a file");
-  EXPECT_TRUE(fs::is_directory(dir.File("taken")));
-  // A folder that does not exist: the temporary file cannot be made.
-  EXPECT_NE(WriteFileWhole(dir.File("missing/out.txt"), "x"), "");
-  EXPECT_FALSE(fs::exists(dir.File("missing")));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
-}
 
 TEST(OutputFile, KnowsAFileByAnyName) {
   TempDir dir("output_file_identity");

@@ -29,14 +29,12 @@ ReportText OwnReport(const std::string& path, const UserRecord& user = {}) {
   if (path.ends_with(".cpd")) {
     CenterPivotRecord r;
     EXPECT_TRUE(ReadDataFile(path, r).Ok());
-    CenterPivotResults results;
-    return BuildCenterPivotReport(r, results, user, boxes.Fn(), FullPath(path));
+    return BuildCenterPivotReport(r, user, {FullPath(path)}, boxes.Fn()).Report;
   }
   SolidSetRecord r;
   EXPECT_TRUE(ReadDataFile(path, r).Ok());
-  SolidSetResults results;
-  return BuildSolidSetReport(r, results, user, {"7/4/2024", "3:05:09 PM"}, boxes.Fn(),
-                             FullPath(path));
+  return BuildSolidSetReport(r, user, {FullPath(path), {"7/4/2024", "3:05:09 PM"}}, boxes.Fn())
+      .Report;
 }
 
 class CliReport : public ::testing::TestWithParam<const char*> {
@@ -52,7 +50,7 @@ class CliReport : public ::testing::TestWithParam<const char*> {
 
 TEST_P(CliReport, TextIsTheReportInUtf8WithItsLineEnds) {
   const ReportText own = OwnReport(path_);
-  ASSERT_TRUE(own.Built);
+  ASSERT_TRUE(own.Created());
   const CliRun run = RunTool({"report", path_});
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
@@ -76,7 +74,7 @@ TEST_P(CliReport, JsonHoldsTheTextTheMarksAndNoMessages) {
   ASSERT_FALSE(own.Marks.empty());
   ASSERT_EQ(j["marks"].size(), own.Marks.size());
   for (std::size_t i = 0; i < own.Marks.size(); ++i) {
-    EXPECT_EQ(j["marks"][i]["code"], own.Marks[i].Code) << "slot " << i + 1;
+    EXPECT_EQ(j["marks"][i]["code"], static_cast<int>(own.Marks[i].Code)) << "slot " << i + 1;
     EXPECT_EQ(j["marks"][i]["start"], own.Marks[i].Start) << "slot " << i + 1;
     EXPECT_EQ(j["marks"][i]["length"], own.Marks[i].Length) << "slot " << i + 1;
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "records/DataFiles.h"
+#include "records/WholeFile.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -86,10 +87,41 @@ TEST(DataFiles, WriteFailuresReachTheCaller) {
   EXPECT_EQ(WriteDataFile("", cp).Error, FileError::NothingWritten);
   EXPECT_FALSE(WriteDataFile(dir.File("no/such/folder/x.cpd"), cp).Ok());
   if (::geteuid() != 0) {  // root writes anywhere
+    // A read-only file is not replaced, though its folder would allow it.
+    WriteBytes(dir.File("readonly.cpd"), "keep");
+    std::filesystem::permissions(dir.File("readonly.cpd"), std::filesystem::perms::owner_read);
+    const FileResult r = WriteDataFile(dir.File("readonly.cpd"), cp);
+    EXPECT_EQ(r.Error, FileError::OpenFailed);
+    EXPECT_EQ(r.Reason(), "the file cannot be opened (Permission denied)");
+    EXPECT_EQ(ReadBytes(dir.File("readonly.cpd")), "keep");
     std::filesystem::permissions(
         dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(WriteDataFile(dir.File("locked.cpd"), cp).Error, FileError::OpenFailed);
+    EXPECT_EQ(WriteDataFile(dir.File("locked.cpd"), cp).Error, FileError::CreateFailed);
   }
+}
+
+TEST(DataFiles, AFailedWriteLeavesTheOldFileWhole) {
+  TempDir dir("failed-write");
+  const std::string path = dir.File("field.ssd");
+  const std::string old(10930 + 7, '\x5A');
+  WriteBytes(path, old);
+  SolidSetRecord ss;
+  SetNewRecordDefaults(ss);
+  FailNthWriteForTesting(1);
+  const FileResult r = WriteDataFile(path, ss);
+  FailNthWriteForTesting(0);
+  EXPECT_EQ(r.Error, FileError::WriteFailed);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(DataFiles, ADeviceIsWrittenIntoNotReplaced) {
+  CenterPivotRecord cp;
+  SetNewRecordDefaults(cp);
+  EXPECT_TRUE(WriteDataFile("/dev/null", cp).Ok());
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST(DataFiles, CopyIsByteForByte) {

@@ -18,22 +18,20 @@ TEST(ReportText, MarksCountCrLfAsTwoCharacters) {
   ReportText r;
   r.Line("title");
   r.Add("  ");
-  r.AddMarked("****", ColourRed);
+  r.AddMarked("****", ColourCode::Red);
   r.Line();
-  r.AddMarked("**", ColourGreen);
+  r.AddMarked("**", ColourCode::Green);
   ASSERT_EQ(r.Marks.size(), 2u);
-  EXPECT_EQ(r.Marks[0], (ColourMark{ColourRed, 9, 4}));
-  EXPECT_EQ(r.Marks[1], (ColourMark{ColourGreen, 15, 2}));
+  EXPECT_EQ(r.Marks[0], (ColourMark{ColourCode::Red, 9, 4}));
+  EXPECT_EQ(r.Marks[1], (ColourMark{ColourCode::Green, 15, 2}));
   EXPECT_EQ(r.Text.substr(r.Marks[1].Start, 2), "**");
 }
 
 TEST(ReportText, ColourCodes) {
-  EXPECT_EQ(ColourOf(1), (Rgb{255, 0, 0}));
-  EXPECT_EQ(ColourOf(2), (Rgb{0, 0, 255}));
-  EXPECT_EQ(ColourOf(3), (Rgb{0, 255, 0}));
-  EXPECT_FALSE(ColourOf(0).has_value());
-  EXPECT_FALSE(ColourOf(4).has_value());
-  EXPECT_FALSE(ColourOf(-1).has_value());
+  EXPECT_EQ(ColourOf(ColourCode::Red), (Rgb{255, 0, 0}));
+  EXPECT_EQ(ColourOf(ColourCode::Blue), (Rgb{0, 0, 255}));
+  EXPECT_EQ(ColourOf(ColourCode::Green), (Rgb{0, 255, 0}));
+  EXPECT_FALSE(ColourOf(ColourCode::None).has_value());
 }
 
 }  // namespace

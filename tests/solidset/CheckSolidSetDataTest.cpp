@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 
 TEST(FindSolidSetProblems, NoVolumesAndNoFields) {
   SolidSetRecord record = VolumesRecord({});
-  const DataCheckFindings found = FindSolidSetProblems(record);
+  const DataCheckFindings found = FindSolidSetProblems(record).Value();
   EXPECT_EQ(found.Errors,
             (Lines{"You Have Not Entered Any Irrigation Measurements.\r\n",
                    "You Have Entered Less Than 3 Irrigation Measurements.\r\n",
@@ -51,7 +51,7 @@ TEST(FindSolidSetProblems, ReadingWarnings) {
   for (const Case& c : cases) {
     SolidSetRecord record = CheckedRecord({}, "2", "2");
     for (std::size_t i = 0; i < c.volumes.size(); ++i) record.Points[i + 1].Volume = c.volumes[i];
-    const DataCheckFindings found = FindSolidSetProblems(record);
+    const DataCheckFindings found = FindSolidSetProblems(record).Value();
     EXPECT_TRUE(found.Errors.empty()) << c.volumes[0];
     EXPECT_EQ(found.Warnings, c.warnings) << c.volumes[0];
   }
@@ -68,7 +68,7 @@ TEST(FindSolidSetProblems, AxisCounts) {
   };
   for (const Case& c : cases) {
     SolidSetRecord record = CheckedRecord({100, 100, 100}, c.count, c.count);
-    const DataCheckFindings found = FindSolidSetProblems(record);
+    const DataCheckFindings found = FindSolidSetProblems(record).Value();
     const Lines expected =
         c.missing ? Lines{"The X Axis Must be Entered.\r\n", "The Y Axis Must be Entered.\r\n"}
                   : Lines{};
@@ -76,12 +76,18 @@ TEST(FindSolidSetProblems, AxisCounts) {
   }
 }
 
-TEST(FindSolidSetProblems, CountThatIsNotANumberRaises) {
-  for (const char* count : {"four", "4,5", "40000", "."}) {
-    SolidSetRecord record = CheckedRecord({100, 100, 100}, "4", count);
-    EXPECT_THROW(FindSolidSetProblems(record), AnalysisFailure) << count;
-    record = CheckedRecord({100, 100, 100}, count, "4");
-    EXPECT_THROW(FindSolidSetProblems(record), AnalysisFailure) << count;
+TEST(FindSolidSetProblems, CountThatIsNotANumberEndsTheCheck) {
+  struct Case {
+    const char* count;
+    int error;
+  };
+  for (const Case& c : {Case{"four", 13}, Case{"4,5", 13}, Case{"40000", 6}, Case{".", 13}}) {
+    SolidSetRecord record = CheckedRecord({100, 100, 100}, "4", c.count);
+    Expected<DataCheckFindings> found = FindSolidSetProblems(record);
+    ASSERT_FALSE(found.Ok()) << c.count;
+    EXPECT_EQ(found.Error().Number, c.error) << c.count;
+    record = CheckedRecord({100, 100, 100}, c.count, "4");
+    EXPECT_FALSE(FindSolidSetProblems(record).Ok()) << c.count;
   }
 }
 
@@ -105,7 +111,7 @@ TEST(CheckSolidSetData, ErrorBoxThenWarningBox) {
   WriteField(record.NumberX, "2");
   WriteField(record.NumberY, "1");
   MessageRecorder messages;
-  EXPECT_FALSE(CheckSolidSetData(record, messages.Fn()));
+  EXPECT_FALSE(CheckSolidSetData(record, messages.Fn())->Ok());
 
   ASSERT_EQ(messages.Shown.size(), 2u);
   EXPECT_EQ(messages.Shown[0].Title, "Errors in Data");
@@ -127,7 +133,7 @@ TEST(CheckSolidSetData, ErrorBoxThenWarningBox) {
 TEST(CheckSolidSetData, OnlyWarningsLetTheReportBeBuilt) {
   SolidSetRecord record = CheckedRecord({10, 100, 100, 100}, "2", "2");
   MessageRecorder messages;
-  EXPECT_TRUE(CheckSolidSetData(record, messages.Fn()));
+  EXPECT_TRUE(CheckSolidSetData(record, messages.Fn())->Ok());
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Possible Errors in Data");
 }
@@ -135,15 +141,21 @@ TEST(CheckSolidSetData, OnlyWarningsLetTheReportBeBuilt) {
 TEST(CheckSolidSetData, CleanRecordShowsNothing) {
   SolidSetRecord record = CheckedRecord({100, 100, 100, 100}, "2", "2");
   MessageRecorder messages;
-  EXPECT_TRUE(CheckSolidSetData(record, messages.Fn()));
+  EXPECT_TRUE(CheckSolidSetData(record, messages.Fn())->Ok());
   EXPECT_TRUE(messages.Shown.empty());
 }
 
-TEST(CheckSolidSetData, FailingConversionShowsNoBox) {
+TEST(CheckSolidSetData, FailingConversionShowsOnlyTheErrorBox) {
   SolidSetRecord record = CheckedRecord({100, 0}, "x", "2");
   MessageRecorder messages;
-  EXPECT_THROW(CheckSolidSetData(record, messages.Fn()), AnalysisFailure);
-  EXPECT_TRUE(messages.Shown.empty());
+  const Expected<DataCheckFindings> found = CheckSolidSetData(record, messages.Fn());
+  ASSERT_FALSE(found.Ok());
+  EXPECT_EQ(found.Error().Description, "Type mismatch");
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0].Title, "Error");
+  EXPECT_EQ(messages.Shown[0].Text,
+            "Sorry, an error occurred generating report...\rError Number: 13\r"
+            "Error Description: Type mismatch\rError Source: KODRA\r");
 }
 
 }  // namespace

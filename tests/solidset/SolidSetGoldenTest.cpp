@@ -104,7 +104,7 @@ SolidSetRecord GridPastThePoints() {
 std::string MarksText(const std::vector<ColourMark>& marks) {
   std::string text;
   for (const ColourMark& m : marks) {
-    text += std::to_string(m.Code) + " " + std::to_string(m.Start) + " " +
+    text += std::to_string(static_cast<int>(m.Code)) + " " + std::to_string(m.Start) + " " +
             std::to_string(m.Length) + "\r\n";
   }
   return text;
@@ -140,11 +140,12 @@ TEST(SolidSetGolden, Reports) {
   for (const ReportCase& c : cases) {
     SCOPED_TRACE(c.name);
     SolidSetRecord record = c.record();
-    SolidSetResults results;
     MessageRecorder messages;
-    const ReportText report =
-        BuildSolidSetReport(record, results, Consultant(), Clock, messages.Fn(), c.fileName);
-    EXPECT_TRUE(report.Built);
+    const SolidSetReport built =
+        BuildSolidSetReport(record, Consultant(), {c.fileName, Clock}, messages.Fn());
+    const ReportText& report = built.Report;
+    EXPECT_EQ(report.Outcome, ReportOutcome::Built);
+    EXPECT_TRUE(built.Computation.Ok());
     EXPECT_EQ(messages.Shown.size(), c.warnings);
     ExpectGolden(report.Text, std::string(c.name) + ".report.txt");
     ExpectGolden(MarksText(report.Marks), std::string(c.name) + ".marks.txt");
@@ -153,16 +154,15 @@ TEST(SolidSetGolden, Reports) {
 
 TEST(SolidSetGolden, DataSummary) {
   SolidSetRecord record = SquareFiveByFour();
-  const std::optional<std::string> text =
-      SolidSetDataSummary(record, "C:\\Data\\Muller North.ssd", Clock, nullptr);
+  const Expected<std::string> text =
+      SolidSetDataSummary(record, {"C:\\Data\\Muller North.ssd", Clock}, nullptr);
   ASSERT_TRUE(text);
   ExpectGolden(*text, "square-5x4.summary.txt");
 }
 
 TEST(SolidSetGolden, Export) {
   SolidSetRecord record = GridPastThePoints();
-  SolidSetResults results;
-  ExpectGolden(SolidSetExportSummary(record, results, nullptr), "grid-past-points-3x3.export.txt");
+  ExpectGolden(SolidSetExportSummary(record, nullptr).Value(), "grid-past-points-3x3.export.txt");
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(DrawSolidSetLayout, FiveByFourSquare) {
   ASSERT_EQ(report.Marks.size(), 20u);
   for (const ColourMark& mark : report.Marks) {
     EXPECT_EQ(mark.Length, 14);
-    EXPECT_EQ(mark.Code, ColourRed);  // all far below the average of 1
+    EXPECT_EQ(mark.Code, ColourCode::Red);  // all far below the average of 1
   }
   // Slots in writing order: slot 7 is row 2, column 2 (point 6).
   EXPECT_EQ(report.Text.substr(report.Marks[6].Start, 14), numberCell("0.06"));
@@ -183,13 +183,14 @@ TEST(DrawSolidSetLayout, ColourAgainstTheAverage) {
   struct Case {
     float depth;
     const char* shown;
-    int code;
+    ColourCode code;
   };
   const std::vector<Case> cases = {
-      {0.795f, "0.80", ColourGreen},  // shown as 0.80, not below 0.8
-      {0.794f, "0.79", ColourRed},   {0.8f, "0.80", ColourGreen},  {1.2f, "1.20", ColourGreen},
-      {1.204f, "1.20", ColourGreen}, {1.205f, "1.21", ColourBlue}, {1.0f, "1.00", ColourGreen},
-      {0.0f, "0.00", ColourRed},
+      {0.795f, "0.80", ColourCode::Green},  // shown as 0.80, not below 0.8
+      {0.794f, "0.79", ColourCode::Red},   {0.8f, "0.80", ColourCode::Green},
+      {1.2f, "1.20", ColourCode::Green},   {1.204f, "1.20", ColourCode::Green},
+      {1.205f, "1.21", ColourCode::Blue},  {1.0f, "1.00", ColourCode::Green},
+      {0.0f, "0.00", ColourCode::Red},
   };
   for (const Case& c : cases) {
     SolidSetRecord record = CheckedRecord({}, "1", "1");
@@ -212,10 +213,10 @@ TEST(DrawSolidSetLayout, TooManyPointsStopsWithTheTextSoFar) {
   const std::string blanks(7, ' ');
   EXPECT_EQ(Lines(report.Text).back(), "    1   |" + blanks + "0.01" + blanks + blanks + "1.01" +
                                            blanks + blanks + "2.01" + blanks);
-  EXPECT_EQ(report.Marks,
-            (std::vector<ColourMark>{{ColourRed, static_cast<int>(report.Text.size()) - 54, 18},
-                                     {ColourGreen, static_cast<int>(report.Text.size()) - 36, 18},
-                                     {ColourBlue, static_cast<int>(report.Text.size()) - 18, 18}}));
+  EXPECT_EQ(report.Marks, (std::vector<ColourMark>{
+                              {ColourCode::Red, static_cast<int>(report.Text.size()) - 54, 18},
+                              {ColourCode::Green, static_cast<int>(report.Text.size()) - 36, 18},
+                              {ColourCode::Blue, static_cast<int>(report.Text.size()) - 18, 18}}));
 }
 
 TEST(DrawSolidSetLayout, CountThatIsNotANumberWritesNothing) {

@@ -10,14 +10,7 @@ namespace {
 using testing::CheckedRecord;
 using testing::MessageRecorder;
 
-const ReportClock Clock{"6/14/2024", "2:30 PM"};
-
-SolidSetResults Stale() {
-  SolidSetResults stale;
-  stale.PointCount = 42;
-  stale.AverageDepth = 9;
-  return stale;
-}
+const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -25,42 +18,41 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 TEST(BuildSolidSetReport, CheckErrorStopsTheReport) {
   SolidSetRecord record = CheckedRecord({100, 100}, "2", "1");
-  SolidSetResults results = Stale();
-  UserRecord user{};
   MessageRecorder messages;
-  const ReportText report =
-      BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "C:\\a.ssd");
-  EXPECT_FALSE(report.Built);
+  const SolidSetReport built =
+      BuildSolidSetReport(record, UserRecord{}, {"C:\\a.ssd", Context.Clock}, messages.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::StoppedByCheck);
   EXPECT_EQ(report.Text, "Errors in data file - report not created.");
   EXPECT_TRUE(report.Marks.empty());
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Errors in Data");
-  EXPECT_EQ(results.PointCount, 42);  // nothing computed
+  EXPECT_EQ(built.Results.PointCount, 0);  // nothing computed
+  EXPECT_TRUE(built.Computation.Ok());
 }
 
 TEST(BuildSolidSetReport, CountThatIsNotANumberStopsWithTheErrorBox) {
   SolidSetRecord record = CheckedRecord({100, 100, 0, 0}, "2", "two");
-  SolidSetResults results = Stale();
-  UserRecord user{};
   MessageRecorder messages;
-  const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-  EXPECT_FALSE(report.Built);
-  EXPECT_EQ(report.Text, "Errors in data file - report not created.");
+  const SolidSetReport built = BuildSolidSetReport(record, UserRecord{}, Context, messages.Fn());
+  EXPECT_EQ(built.Report.Outcome, ReportOutcome::StoppedByCheck);
+  EXPECT_EQ(built.Report.Text, "Errors in data file - report not created.");
   ASSERT_EQ(messages.Shown.size(), 1u);  // no check boxes
   EXPECT_EQ(messages.Shown[0].Title, "Error");
   EXPECT_EQ(messages.Shown[0].Text,
             "Sorry, an error occurred generating report...\rError Number: 13\r"
             "Error Description: Type mismatch\rError Source: KODRA\r");
-  EXPECT_EQ(results.PointCount, 42);
+  EXPECT_EQ(built.Results.PointCount, 0);
 }
 
 TEST(BuildSolidSetReport, GridBeyondThreeHundredPointsKeepsTheTextUncoloured) {
   SolidSetRecord record = CheckedRecord({100, 110, 90, 100}, "20", "20");
-  SolidSetResults results;
-  UserRecord user{};
   MessageRecorder messages;
-  const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-  EXPECT_TRUE(report.Built);
+  const SolidSetReport built = BuildSolidSetReport(record, UserRecord{}, Context, messages.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::WrittenWithoutMap);
+  EXPECT_TRUE(report.Created());
+  EXPECT_TRUE(built.Computation.Ok());  // the map failed, not the computation
   EXPECT_TRUE(report.Marks.empty());
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Error");
@@ -76,11 +68,13 @@ TEST(BuildSolidSetReport, GridBeyondThreeHundredPointsKeepsTheTextUncoloured) {
 TEST(BuildSolidSetReport, FailedComputationStillWritesTheReport) {
   SolidSetRecord record = CheckedRecord({100, 110, 90, 100}, "2", "2");
   WriteField(record.Duration, "0");
-  SolidSetResults results;
-  UserRecord user{};
   MessageRecorder messages;
-  const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-  EXPECT_TRUE(report.Built);
+  const SolidSetReport built = BuildSolidSetReport(record, UserRecord{}, Context, messages.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);
+  ASSERT_FALSE(built.Computation.Ok());
+  EXPECT_EQ(built.Computation.Error().Description, "Division by zero");
+  EXPECT_GT(built.Results.ChristiansenCU, 0.0f);  // the steps before the rate stand
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Error");
   EXPECT_NE(report.Text.find("\r\nApplication Rate = NOT COMPUTED\r\n"), std::string::npos);
@@ -90,27 +84,26 @@ TEST(BuildSolidSetReport, FailedComputationStillWritesTheReport) {
 
 TEST(BuildSolidSetReport, WarningsOnlyBuildTheWholeReport) {
   SolidSetRecord record = CheckedRecord({100, 0, 100, 100}, "2", "2");
-  SolidSetResults results;
-  UserRecord user{};
   MessageRecorder messages;
-  const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-  EXPECT_TRUE(report.Built);
+  const SolidSetReport built = BuildSolidSetReport(record, UserRecord{}, Context, messages.Fn());
+  const ReportText& report = built.Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::Built);
+  EXPECT_EQ(built.Results.PointCount, 4);
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Possible Errors in Data");
   ASSERT_EQ(report.Marks.size(), 4u);
-  EXPECT_EQ(report.Marks[2].Code, ColourRed);  // row 2, column 1: point 2, no water
+  EXPECT_EQ(report.Marks[2].Code, ColourCode::Red);  // row 2, column 1: point 2, no water
 }
 
 TEST(BuildSolidSetReport, ShrunkGridMarksOnlyItsOwnCells) {
   SolidSetRecord record = CheckedRecord({100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
                                          100, 100, 100, 100, 100, 100, 100, 100, 100, 100},
                                         "5", "4");
-  SolidSetResults results;
-  UserRecord user{};
-  EXPECT_EQ(BuildSolidSetReport(record, results, user, Clock, nullptr, "").Marks.size(), 20u);
+  const UserRecord user{};
+  EXPECT_EQ(BuildSolidSetReport(record, user, Context, nullptr).Report.Marks.size(), 20u);
   WriteField(record.NumberX, "3");
   WriteField(record.NumberY, "3");
-  EXPECT_EQ(BuildSolidSetReport(record, results, user, Clock, nullptr, "").Marks.size(), 9u);
+  EXPECT_EQ(BuildSolidSetReport(record, user, Context, nullptr).Report.Marks.size(), 9u);
 }
 
 }  // namespace

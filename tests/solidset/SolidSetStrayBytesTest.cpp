@@ -19,23 +19,22 @@ namespace {
 using testing::CheckedRecord;
 using testing::MessageRecorder;
 
-const ReportClock Clock{"6/14/2024", "2:30 PM"};
+const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};
 
 TEST(SolidSetStrayBytes, AllBytesSet) {
   SolidSetRecord record;
   std::memset(&record, 0xFF, sizeof record);  // every text field full, every volume NaN
-  SolidSetResults results;
   UserRecord user;
   std::memset(&user, 0xFF, sizeof user);
   MessageRecorder messages;
 
-  const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-  EXPECT_FALSE(report.Built);
+  const ReportText report = BuildSolidSetReport(record, user, Context, messages.Fn()).Report;
+  EXPECT_EQ(report.Outcome, ReportOutcome::StoppedByCheck);
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Error");
 
-  EXPECT_FALSE(SolidSetDataSummary(record, "", Clock, messages.Fn()));
-  EXPECT_THROW(SolidSetExportSummary(record, results, messages.Fn()), AnalysisFailure);
+  EXPECT_FALSE(SolidSetDataSummary(record, Context, messages.Fn()).Ok());
+  EXPECT_FALSE(SolidSetExportSummary(record, messages.Fn()).Ok());
 }
 
 TEST(SolidSetStrayBytes, VolumesThatAreNotNumbers) {
@@ -43,19 +42,17 @@ TEST(SolidSetStrayBytes, VolumesThatAreNotNumbers) {
   const float inf = std::numeric_limits<float>::infinity();
   for (float stray : {nan, inf, -inf}) {
     SolidSetRecord record = CheckedRecord({100, stray, 100, 100}, "2", "2");
-    SolidSetResults results;
-    UserRecord user{};
     MessageRecorder messages;
-    const ReportText report = BuildSolidSetReport(record, results, user, Clock, messages.Fn(), "");
-    EXPECT_TRUE(report.Built) << stray;
+    const ReportText report =
+        BuildSolidSetReport(record, UserRecord{}, Context, messages.Fn()).Report;
+    EXPECT_EQ(report.Outcome, ReportOutcome::Built) << stray;
     ASSERT_FALSE(messages.Shown.empty());
     EXPECT_EQ(messages.Shown.back().Title, "Error");  // the computation's overflow
     EXPECT_EQ(report.Marks.size(), 4u);
     EXPECT_NE(report.Text.find("Average Depth = 0.00 inches"), std::string::npos);
 
-    const std::optional<std::string> summary = SolidSetDataSummary(record, "", Clock, nullptr);
-    ASSERT_TRUE(summary);
-    EXPECT_EQ(SolidSetExportSummary(record, results, nullptr),
+    EXPECT_TRUE(SolidSetDataSummary(record, Context, nullptr).Ok());
+    EXPECT_EQ(SolidSetExportSummary(record, nullptr).Value(),
               "1,1,0.00\r\n1,2,0.00\r\n2,1,0.00\r\n2,2,0.00\r\n");
   }
 }

@@ -13,7 +13,7 @@ using testing::CheckedRecord;
 using testing::MessageRecorder;
 using testing::VolumesRecord;
 
-const ReportClock Clock{"6/14/2024", "2:30 PM"};
+const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -21,7 +21,7 @@ bool Has(const std::string& text, const std::string& part) {
 
 TEST(SolidSetDataSummary, VolumeCellsAreWholeCubicCentimetres) {
   SolidSetRecord record = CheckedRecord({7.6f, 1234, 0.4f, 99.5f}, "2", "2");
-  const std::optional<std::string> text = SolidSetDataSummary(record, "", Clock, nullptr);
+  const Expected<std::string> text = SolidSetDataSummary(record, Context, nullptr);
   ASSERT_TRUE(text);
   // w = 35: "008" gets 16 blanks before it and 16 after.
   const std::string b16(16, ' ');
@@ -37,8 +37,8 @@ TEST(SolidSetDataSummary, EveryLabelWithNothingMeasured) {
   WriteField(record.NumberY, "1");
   WriteField(record.ClientName, "Ann");
   MessageRecorder messages;
-  const std::optional<std::string> text =
-      SolidSetDataSummary(record, "C:\\Data\\t.ssd", Clock, messages.Fn());
+  const Expected<std::string> text =
+      SolidSetDataSummary(record, {"C:\\Data\\t.ssd", Context.Clock}, messages.Fn());
   ASSERT_TRUE(text);
   EXPECT_TRUE(messages.Shown.empty());
   for (const char* line :
@@ -60,7 +60,7 @@ TEST(SolidSetDataSummary, CommentFieldsExactlyAsStored) {
   SolidSetRecord record = CheckedRecord({}, "1", "1");
   std::memset(record.FieldComments, ' ', sizeof record.FieldComments);
   std::memcpy(record.FieldComments, " Wet corner", 11);
-  const std::optional<std::string> text = SolidSetDataSummary(record, "", Clock, nullptr);
+  const Expected<std::string> text = SolidSetDataSummary(record, Context, nullptr);
   ASSERT_TRUE(text);
   EXPECT_TRUE(Has(*text, "\r\nField Comments\r\n Wet corner" + std::string(489, ' ') + "\r\n"));
   // A new record's comments hold zero bytes: nothing of them is written.
@@ -72,50 +72,45 @@ TEST(SolidSetDataSummary, GridThatCannotBeDrawnGivesNoSummary) {
   for (auto [x, y] : {std::pair{"", ""}, {"2", "two"}, {"0", "2"}, {"20", "20"}}) {
     SolidSetRecord record = CheckedRecord({100, 100, 100}, x, y);
     MessageRecorder messages;
-    EXPECT_FALSE(SolidSetDataSummary(record, "", Clock, messages.Fn())) << x << " " << y;
+    const Expected<std::string> text = SolidSetDataSummary(record, Context, messages.Fn());
+    ASSERT_FALSE(text.Ok()) << x << " " << y;
     ASSERT_EQ(messages.Shown.size(), 1u);
     EXPECT_EQ(messages.Shown[0].Title, "Error");
     EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::Critical);
-    EXPECT_EQ(messages.Shown[0].Text.rfind("Sorry, an error occurred generating report...\r", 0),
-              0u);
+    EXPECT_EQ(messages.Shown[0].Text, ErrorMessageText(text.Error()));
   }
 }
 
 TEST(SolidSetExportSummary, PositionsDownEachColumn) {
   SolidSetRecord record = CheckedRecord({78.54f, 157.08f, 0, 39.27f}, "2", "2");
-  SolidSetResults results;
-  EXPECT_EQ(SolidSetExportSummary(record, results, nullptr),
+  EXPECT_EQ(SolidSetExportSummary(record, nullptr).Value(),
             "1,1,0.39\r\n1,2,0.79\r\n2,1,0.00\r\n2,2,0.20\r\n");
 }
 
 TEST(SolidSetExportSummary, PositionsPastTheMeasuredPointsCarryZero) {
   SolidSetRecord record = CheckedRecord({78.54f, 78.54f, 78.54f}, "2", "3");
-  SolidSetResults results;
-  results.Depths.fill(5);  // an earlier test's depths
-  EXPECT_EQ(SolidSetExportSummary(record, results, nullptr),
+  EXPECT_EQ(SolidSetExportSummary(record, nullptr).Value(),
             "1,1,0.39\r\n1,2,0.39\r\n1,3,0.39\r\n2,1,0.00\r\n2,2,0.00\r\n2,3,0.00\r\n");
 }
 
 TEST(SolidSetExportSummary, FailedComputationStillExports) {
   SolidSetRecord record = CheckedRecord({100, 100}, "1", "2");
   WriteField(record.GaugeDiameter, "");
-  SolidSetResults results;
-  results.Depths.fill(5);
   MessageRecorder messages;
-  EXPECT_EQ(SolidSetExportSummary(record, results, messages.Fn()), "1,1,0.00\r\n1,2,0.00\r\n");
+  EXPECT_EQ(SolidSetExportSummary(record, messages.Fn()).Value(), "1,1,0.00\r\n1,2,0.00\r\n");
   ASSERT_EQ(messages.Shown.size(), 1u);
   EXPECT_EQ(messages.Shown[0].Title, "Error");
 }
 
-TEST(SolidSetExportSummary, CountsThatDoNotConvertRaise) {
+TEST(SolidSetExportSummary, CountsThatDoNotConvertAreAFailureForTheCaller) {
   for (auto [x, y] : {std::pair{"", "2"}, {"2", "x"}, {"20", "20"}, {"40000", "1"}}) {
     SolidSetRecord record = CheckedRecord({100, 100, 100}, x, y);
-    SolidSetResults results;
-    EXPECT_THROW(SolidSetExportSummary(record, results, nullptr), AnalysisFailure) << x << y;
+    MessageRecorder messages;
+    EXPECT_FALSE(SolidSetExportSummary(record, messages.Fn()).Ok()) << x << y;
+    EXPECT_TRUE(messages.Shown.empty()) << x << y;  // no box of its own: the caller reports it
   }
   SolidSetRecord record = CheckedRecord({100, 100, 100}, "-2", "3");
-  SolidSetResults results;
-  EXPECT_EQ(SolidSetExportSummary(record, results, nullptr), "");
+  EXPECT_EQ(SolidSetExportSummary(record, nullptr).Value(), "");
 }
 
 }  // namespace

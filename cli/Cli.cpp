@@ -1,17 +1,14 @@
 #include "cli/Cli.h"
 
+#include "app/Version.h"
 #include "cli/CliHelp.h"
 #include "cli/CliOptions.h"
 #include "cli/Commands.h"
 
-#ifndef KODRA_VERSION
-#define KODRA_VERSION "0.0.0"
-#endif
-
 namespace kodra::cli {
 
 std::string VersionText() {
-  return "kodra-cli " KODRA_VERSION "\n";
+  return "kodra-cli " + VersionNumberText() + "\n";
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

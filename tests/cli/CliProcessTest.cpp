@@ -41,7 +41,7 @@ TEST(CliProcess, HelpVersionAndUsageErrors) {
 
   ProcessRun run = RunProcess("--version", err);
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out, std::string("kodra-cli ") + KODRA_VERSION_TEXT + "\n");
+  EXPECT_EQ(run.Out, "kodra-cli 1.2.41\n");
 
   run = RunProcess("--help", err);
   EXPECT_EQ(run.Status, 0);

@@ -1,29 +1,27 @@
 // KODRA: start-up only. The windows and the core do the work.
 
 #include <QApplication>
-#include <memory>
+#include <QFile>
 
 #include "app/SharedState.h"
-#include "app/UserSettings.h"
+#include "app/Version.h"
+#include "qtsupport/QtDialogs.h"
 #include "qtsupport/QtMessageBox.h"
-#include "ui/frmMain.h"
+#include "ui/ProgramImages.h"
+#include "ui/ProgramWindows.h"
+#include "ui/StartUp.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KODRA"));
+  QApplication::setApplicationVersion(QString::fromStdString(kodra::VersionNumberText()));
+  QApplication::setWindowIcon(kodra::ProgramIcon());
 
-  auto state = std::make_unique<kodra::SharedState>();
-  state->ProgramDir = QCoreApplication::applicationDirPath().toStdString();
-  const auto failures = kodra::LoadProgramFiles(*state);
-  state->FileType = kodra::TestType::CenterPivot;
-
-  kodra::frmMain mainWindow(*state);
-  const kodra::MessageFn show = kodra::QtMessageFn(&mainWindow);
-  if (!failures.empty()) {
-    show("KODRA", kodra::SettingsNotSavedText(failures), kodra::MsgIcon::Exclamation,
-         kodra::MsgButtons::Ok);
-  }
-  kodra::CheckUserSettings(state->UserSettings, show);
-  mainWindow.show();
+  kodra::SharedState state;
+  // user.usr, soil.dat and help.rtf live beside the program.
+  state.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  kodra::QtDialogs dialogs;
+  kodra::ProgramWindows windows(state, kodra::QtMessageFn(nullptr), dialogs);
+  kodra::RunStartUp(windows);
   return app.exec();
 }

@@ -1,22 +1,429 @@
 #include "ui/frmMain.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
-#include "records/FieldText.h"
+#include "app/PathHelpers.h"
+#include "app/UserSettings.h"
 #include "qtsupport/QtText.h"
+#include "qtsupport/StatusPanels.h"
+#include "records/FieldText.h"
+#include "ui/DataFileCommands.h"
+#include "ui/MainWindowRequests.h"
 
 namespace kodra {
 
-frmMain::frmMain(SharedState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+namespace {
+
+constexpr const char* NoDataFileTitle = "No Data File Open";
+constexpr const char* NoDataFileText = "Please create a new file or open an existing file first";
+
+QString FileSystemName(const std::string& path) {
+  return QFile::decodeName(path.c_str());
+}
+
+// Record text (Windows-1252) of a file-system name, for the messages.
+std::string MessageName(const std::string& path) {
+  return ToRecordText(FileSystemName(path));
+}
+
+}  // namespace
+
+frmMain::frmMain(const WindowContext& context, MainWindowRequests& windows)
+    : context_(context), state_(*context.State), windows_(windows) {
   setWindowTitle(QStringLiteral("KODRA"));
-  auto* label = new QLabel(tr("Center pivot and solid set catch-can evaluation"), this);
-  label->setAlignment(Qt::AlignCenter);
-  setCentralWidget(label);
-  statusBar()->showMessage(
-      tr("Default folder: %1")
-          .arg(FromRecordText(ReadField(state_.UserSettings.DefaultDirectory))));
-  resize(640, 420);
+  BuildSteps();
+  BuildMenus();
+  status_ = new StatusPanels(statusBar(), context_.Now);
+}
+
+void frmMain::BuildSteps() {
+  auto* central = new QWidget(this);
+  auto* steps = new QVBoxLayout(central);
+  steps->setContentsMargins(12, 12, 12, 12);
+  steps->setSpacing(10);
+
+  auto frame = [&](QGroupBox*& box, const char* name, const char* caption) {
+    box = new QGroupBox(QString::fromLatin1(caption), central);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    steps->addWidget(box, 1);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(16);
+    return row;
+  };
+  auto button = [&](QPushButton*& b, const char* name, const char* caption, QWidget* parent) {
+    b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(b->sizeHint().width() + 24);
+    return b;
+  };
+
+  // The four steps, top to bottom. The buttons stand under the step their
+  // caption names: Edit Data in step 2, New and Open in step 3.
+  QHBoxLayout* step1 = frame(Frame2, "Frame2", "Step 1: Choose Type File to Work With");
+  OptBtnCenterPivot = new QRadioButton(QStringLiteral("Center Pivot System"), Frame2);
+  OptBtnCenterPivot->setObjectName(QStringLiteral("OptBtnCenterPivot"));
+  OptBtnSolidSet = new QRadioButton(QStringLiteral("Solid Set System"), Frame2);
+  OptBtnSolidSet->setObjectName(QStringLiteral("OptBtnSolidSet"));
+  OptBtnCenterPivot->setChecked(true);
+  step1->addStretch();
+  step1->addWidget(OptBtnCenterPivot);
+  step1->addStretch();
+  step1->addWidget(OptBtnSolidSet);
+  step1->addStretch();
+
+  QHBoxLayout* step2 =
+      frame(Frame3, "Frame3", "Step 2: Enter Data or Edit Existing Data (if needed)");
+  step2->addStretch();
+  step2->addWidget(button(cmdBtnEditExisting, "cmdBtnEditExisting", "Edit Data", Frame3));
+  step2->addStretch();
+
+  QHBoxLayout* step3 =
+      frame(Frame1, "Frame1", "Step 3: Create New Data or Open Existing Data File");
+  step3->addStretch();
+  step3->addWidget(button(cmdBtnNewDataFile, "cmdBtnNewDataFile", "New Data File", Frame1));
+  step3->addWidget(button(cmdBtnOpenFile, "cmdBtnOpenFile", "Open Existing Data File", Frame1));
+  step3->addStretch();
+
+  QHBoxLayout* step4 = frame(Frame4, "Frame4", "Step 4: Create Report");
+  step4->addStretch();
+  step4->addWidget(button(cmdBtnGenerateReport, "cmdBtnGenerateReport", "Generate Report", Frame4));
+  step4->addStretch();
+
+  setCentralWidget(central);
+  QWidget::setTabOrder(OptBtnCenterPivot, OptBtnSolidSet);
+  QWidget::setTabOrder(OptBtnSolidSet, cmdBtnEditExisting);
+  QWidget::setTabOrder(cmdBtnEditExisting, cmdBtnNewDataFile);
+  QWidget::setTabOrder(cmdBtnNewDataFile, cmdBtnOpenFile);
+  QWidget::setTabOrder(cmdBtnOpenFile, cmdBtnGenerateReport);
+
+  connect(OptBtnCenterPivot, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) ChooseType(true);
+  });
+  connect(OptBtnSolidSet, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) ChooseType(false);
+  });
+  connect(cmdBtnEditExisting, &QPushButton::clicked, this, &frmMain::ShowDataEntry);
+  connect(cmdBtnNewDataFile, &QPushButton::clicked, this, &frmMain::NewFile);
+  connect(cmdBtnOpenFile, &QPushButton::clicked, this, &frmMain::OpenWithPrompt);
+  connect(cmdBtnGenerateReport, &QPushButton::clicked, this, &frmMain::ViewReport);
+}
+
+void frmMain::BuildMenus() {
+  auto item = [this](QMenu* menu, QAction*& action, const char* name, const char* caption,
+                     void (frmMain::*command)(), QKeySequence shortcut = {}) {
+    action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    if (command) {
+      connect(action, &QAction::triggered, this, command);
+    } else {
+      action->setEnabled(false);
+    }
+  };
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  item(file, mnuFileNew, "mnuFileNew", "New Client", &frmMain::NewFile, QKeySequence("Ctrl+N"));
+  item(file, mnuFileOpen, "mnuFileOpen", "Open Existing Client", &frmMain::OpenFile,
+       QKeySequence("Ctrl+O"));
+  item(file, mnuFileClose, "mnuFileClose", "Close Current Client", &frmMain::CloseFile);
+  file->addSeparator();
+  item(file, mnuFileSave, "mnuFileSave", "Save Current Information", &frmMain::SaveFile);
+  item(file, mnuFileSaveAs, "mnuFileSaveAs", "Save As (Current Information)", &frmMain::SaveFileAs);
+  file->addSeparator();
+  item(file, mnuExportSummary, "mnuExportSummary", "Export Summary", &frmMain::ExportSummary);
+  file->addSeparator();
+  item(file, mnuDataPrint, "mnuDataPrint", "Print Data Summary", &frmMain::PrintDataSummary);
+  file->addSeparator();
+  item(file, mnuFileExit, "mnuFileExit", "E&xit", &frmMain::ExitProgram);
+
+  // Shown greyed; they do nothing.
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  item(edit, mnuEditUndo, "mnuEditUndo", "&Undo", nullptr);
+  edit->addSeparator();
+  item(edit, mnuEditCut, "mnuEditCut", "Cu&t", nullptr);
+  item(edit, mnuEditCopy, "mnuEditCopy", "&Copy", nullptr);
+  item(edit, mnuEditPaste, "mnuEditPaste", "&Paste", nullptr);
+  item(edit, mnuEditPasteSpecial, "mnuEditPasteSpecial", "Paste &Special...", nullptr);
+
+  QMenu* window = menuBar()->addMenu(QStringLiteral("Window"));
+  window->setObjectName(QStringLiteral("mnuWindow"));
+  item(window, mnuDataEntry, "mnuDataEntry", "Data Entry", &frmMain::DataEntry);
+  item(window, mnuViewReport, "mnuViewReport", "View Report", &frmMain::ViewReport);
+  item(window, mnuSoilIntake, "mnuSoilIntake", "Soil Intake Settings",
+       &frmMain::SoilIntakeSettings);
+  item(window, mnuUserSettings, "mnuUserSettings", "User Settings", &frmMain::UserSettings);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  item(help, mnuInstructions, "mnuInstructions", "Instructions", &frmMain::Instructions,
+       QKeySequence(Qt::Key_F1));
+  help->addSeparator();
+  item(help, mnuHelpAbout, "mnuHelpAbout", "&About KODRA", &frmMain::About, QKeySequence("Ctrl+A"));
+}
+
+void frmMain::Load() {
+  const std::vector<FileResult> failures = LoadProgramFiles(state_);
+  if (!failures.empty()) {
+    Say("KODRA", SettingsNotSavedText(failures).c_str(), MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  {
+    // Selecting the type here is not the user's choice: nothing to reset.
+    const QSignalBlocker block(OptBtnCenterPivot);
+    OptBtnCenterPivot->setChecked(true);
+  }
+  SelectCenterPivot(state_);
+  SetStatus(QStringLiteral("Open or Create New Data File to Begin"));
+  CheckUserSettings(state_.UserSettings, context_.Show);
+}
+
+QString frmMain::StatusText() const {
+  return status_->Text();
+}
+
+void frmMain::SetStatus(const QString& text) {
+  status_->SetText(text);
+}
+
+void frmMain::ShowFileStatus(const std::string& path) {
+  SetStatus(QStringLiteral("File: ") + FileSystemName(GetFileName(path)));
+}
+
+bool frmMain::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) ShowFileStatus(CurrentFileName(state_));
+  return QMainWindow::event(e);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+  // The unload step: the other windows go, nothing asked, nothing saved.
+  windows_.CloseAllButMain();
+  e->accept();
+}
+
+MsgAnswer frmMain::Say(const char* title, const char* text, MsgButtons buttons, MsgIcon icon) {
+  if (!context_.Show) return MsgAnswer::Ok;
+  return context_.Show(title, text, icon, buttons);
+}
+
+void frmMain::SaveError() {
+  Say("File Save Error", "Error in saving file. Please check drives and disk space.",
+      MsgButtons::Ok, MsgIcon::Critical);
+}
+
+FileDialogRequest frmMain::DialogFor(FileDialogRequest::Mode mode, const QString& title,
+                                     bool text) const {
+  FileDialogRequest r;
+  r.Kind = mode;
+  r.Title = title;
+  if (text) {
+    r.Filter = QStringLiteral("Text Files (*.txt)|*.txt");
+  } else if (IsSolidSet(state_)) {
+    r.Filter = QStringLiteral("All Files (*.ssd)|*.ssd");
+  } else {
+    r.Filter = QStringLiteral("All Files (*.cpd)|*.cpd");
+  }
+  if (mode == FileDialogRequest::Mode::Save) {
+    r.DefaultSuffix = text                 ? QStringLiteral("txt")
+                      : IsSolidSet(state_) ? QStringLiteral("ssd")
+                                           : QStringLiteral("cpd");
+    r.ConfirmOverwrite = true;
+    r.ConfirmCreate = true;
+    r.FolderMustExist = true;
+  }
+  const QString folder = FromRecordText(ReadField(state_.UserSettings.DefaultDirectory));
+  if (DirExists(QFile::encodeName(folder).toStdString())) r.StartFolder = folder;
+  return r;
+}
+
+QString frmMain::AskName(const FileDialogRequest& request) {
+  if (!context_.Dialogs) return {};
+  return AskFileName(*context_.Dialogs, context_.Show, request);
+}
+
+void frmMain::ChooseType(bool centerPivot) {
+  if (centerPivot) {
+    SelectCenterPivot(state_);
+  } else {
+    SelectSolidSet(state_);
+  }
+  ResetAllRecords(state_);
+  SetStatus(QStringLiteral("No File Open"));
+}
+
+void frmMain::ShowDataEntry() {
+  if (!AnyFileExists(state_)) {
+    Say(NoDataFileTitle, NoDataFileText);
+    return;
+  }
+  windows_.ShowEntryWindow();
+}
+
+void frmMain::OpenWithPrompt() {
+  if (AnyFileExists(state_) && Say("Open File", "Close current file and open a new file?\r\r",
+                                   MsgButtons::YesNo) != MsgAnswer::Yes) {
+    return;
+  }
+  CloseFile();
+  OpenFile();
+}
+
+void frmMain::NewFile() {
+  CloseFile();
+  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
+  const QString name = AskName(
+      DialogFor(FileDialogRequest::Mode::Save,
+                IsSolidSet(state_) ? QStringLiteral("Create New Data File - Solid Set System")
+                                   : QStringLiteral("Create New Data File - Center Pivot System"),
+                false));
+  if (name.isEmpty()) return;
+  const std::string path = QFile::encodeName(name).toStdString();
+  if (!CreateDataFile(state_, path).Ok()) {
+    SaveError();
+    return;
+  }
+  ShowFileStatus(path);
+  windows_.ShowEntryWindow();
+}
+
+void frmMain::OpenFile() {
+  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
+  const QString name =
+      AskName(DialogFor(FileDialogRequest::Mode::Open,
+                        IsSolidSet(state_) ? QStringLiteral("Open Solid Set Data")
+                                           : QStringLiteral("Open Center Pivot Data"),
+                        false));
+  if (name.isEmpty()) return;
+  const std::string path = QFile::encodeName(name).toStdString();
+  const FileResult r = OpenDataFile(state_, path);
+  ShowFileStatus(path);
+  if (!r.Ok()) {
+    // Nothing was read: the record and the current file are as they were.
+    const std::string text =
+        "Error in opening file.\r" + MessageName(r.Describe()) + "\r\rNothing was loaded from it.";
+    Say("File Open Error", text.c_str(), MsgButtons::Ok, MsgIcon::Critical);
+  }
+}
+
+void frmMain::CloseFile() {
+  CloseCurrentFile(state_);
+  SetStatus(QStringLiteral("No File Open"));
+}
+
+void frmMain::SaveFile() {
+  if (CurrentFileName(state_).empty()) {
+    Say(NoDataFileTitle, NoDataFileText);
+    return;
+  }
+  if (!SaveDataFile(state_).Ok()) SaveError();
+}
+
+void frmMain::SaveFileAs() {
+  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
+  const QString name = AskName(
+      DialogFor(FileDialogRequest::Mode::Save,
+                IsSolidSet(state_) ? QStringLiteral("Save Solid Set Data As - Enter File Name")
+                                   : QStringLiteral("Save Center Pivot Data As - Enter File Name"),
+                false));
+  if (name.isEmpty()) return;
+  const std::string path = QFile::encodeName(name).toStdString();
+  if (!SaveDataFileAs(state_, path).Ok()) {
+    SaveError();
+    return;
+  }
+  ShowFileStatus(path);
+}
+
+void frmMain::ExportSummary() {
+  const QString name =
+      AskName(DialogFor(FileDialogRequest::Mode::Save,
+                        QStringLiteral("Save Center Pivot Data As - Enter File Name"), true));
+  if (name.isEmpty()) return;
+  const std::optional<std::string> text = ExportFileText(state_, context_.Show);
+  if (!text || !WriteExportFile(QFile::encodeName(name).toStdString(), *text).Ok()) SaveError();
+}
+
+void frmMain::PrintDataSummary() {
+  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) {
+    QApplication::beep();
+    return;
+  }
+  if (FileSystemName(CurrentFileName(state_)).size() < 3) {
+    Say("No Open File", "No File is open.");
+    return;
+  }
+  windows_.ShowInformation(IsCenterPivot(state_) ? QStringLiteral("CPData")
+                                                 : QStringLiteral("SSData"));
+}
+
+void frmMain::DataEntry() {
+  if (FileExists(CurrentFileName(state_))) {
+    CopyWorkingToEdit(state_);
+    windows_.ShowEntryWindow();
+    return;
+  }
+  if (Say("Open Existing File",
+          "You have not created or opened a data file.\rWould you like to open an existing file?",
+          MsgButtons::YesNo) == MsgAnswer::Yes) {
+    OpenFile();
+    return;
+  }
+  if (Say("Create New File", "Would you like to create a new file?", MsgButtons::YesNo) ==
+      MsgAnswer::Yes) {
+    NewFile();
+  }
+}
+
+void frmMain::ViewReport() {
+  if (IsCenterPivot(state_)) {
+    if (state_.CenterPivotFileName.empty()) {
+      Say(NoDataFileTitle,
+          "No center pivot file loaded. \rPlease open existing file or create new file.\r");
+      return;
+    }
+  } else if (IsSolidSet(state_)) {
+    if (state_.SolidSetFileName.empty()) {
+      Say(NoDataFileTitle,
+          "No solid set file loaded. \rPlease open existing file or create new file.\r");
+      return;
+    }
+  } else {
+    return;
+  }
+  windows_.ShowReport();
+}
+
+void frmMain::Instructions() {
+  windows_.ShowInformation(QStringLiteral("Help"));
+}
+
+void frmMain::About() {
+  windows_.ShowAbout();
+}
+
+void frmMain::UserSettings() {
+  windows_.ShowUserData();
+}
+
+void frmMain::SoilIntakeSettings() {
+  windows_.ShowSoilIntake();
+}
+
+void frmMain::ExitProgram() {
+  windows_.CloseForExit();
+  close();
 }
 
 }  // namespace kodra

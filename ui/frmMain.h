@@ -1,20 +1,109 @@
 #pragma once
-#include <QMainWindow>
+// The main window: the four steps of the work (choose the type, enter or
+// edit the data, create or open a data file, make the report), the menus
+// that repeat them with saving, export and the data summary, and the
+// status bar. It owns no data: every command works on the shared state
+// (ui/DataFileCommands) and asks the program's windows for the rest.
 
-#include "app/SharedState.h"
+#include <QMainWindow>
+#include <string>
+
+#include "qtsupport/DialogSeam.h"
+#include "qtsupport/WindowContext.h"
+
+class QAction;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
 
 namespace kodra {
 
-// The main window. For now it only stands in for the step-by-step window
-// that drives the workflow.
+class MainWindowRequests;
+class StatusPanels;
+
 class frmMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit frmMain(SharedState& state, QWidget* parent = nullptr);
+  frmMain(const WindowContext& context, MainWindowRequests& windows);
+
+  // The load step, run once when start-up makes the window: user.usr and
+  // soil.dat read (or created), the center pivot type selected, the status
+  // text, and the user settings check.
+  void Load();
+
+  QString StatusText() const;
+  StatusPanels* Status() const { return status_; }
+
+  // The commands, as the buttons and menu items run them.
+  void ChooseType(bool centerPivot);
+  void ShowDataEntry();
+  void OpenWithPrompt();
+  void NewFile();
+  void OpenFile();
+  void CloseFile();
+  void SaveFile();
+  void SaveFileAs();
+  void ExportSummary();
+  void PrintDataSummary();
+  void DataEntry();
+  void ViewReport();
+  void Instructions();
+  void About();
+  void UserSettings();
+  void SoilIntakeSettings();
+  void ExitProgram();
+
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QRadioButton* OptBtnCenterPivot = nullptr;
+  QRadioButton* OptBtnSolidSet = nullptr;
+  QPushButton* cmdBtnEditExisting = nullptr;
+  QPushButton* cmdBtnNewDataFile = nullptr;
+  QPushButton* cmdBtnOpenFile = nullptr;
+  QPushButton* cmdBtnGenerateReport = nullptr;
+
+  QAction* mnuFileNew = nullptr;
+  QAction* mnuFileOpen = nullptr;
+  QAction* mnuFileClose = nullptr;
+  QAction* mnuFileSave = nullptr;
+  QAction* mnuFileSaveAs = nullptr;
+  QAction* mnuExportSummary = nullptr;
+  QAction* mnuDataPrint = nullptr;
+  QAction* mnuFileExit = nullptr;
+  QAction* mnuEditUndo = nullptr;
+  QAction* mnuEditCut = nullptr;
+  QAction* mnuEditCopy = nullptr;
+  QAction* mnuEditPaste = nullptr;
+  QAction* mnuEditPasteSpecial = nullptr;
+  QAction* mnuDataEntry = nullptr;
+  QAction* mnuViewReport = nullptr;
+  QAction* mnuSoilIntake = nullptr;
+  QAction* mnuUserSettings = nullptr;
+  QAction* mnuInstructions = nullptr;
+  QAction* mnuHelpAbout = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildSteps();
+  void BuildMenus();
+  void SetStatus(const QString& text);
+  void ShowFileStatus(const std::string& path);
+  FileDialogRequest DialogFor(FileDialogRequest::Mode mode, const QString& title, bool text) const;
+  QString AskName(const FileDialogRequest& request);
+  MsgAnswer Say(const char* title, const char* text, MsgButtons buttons = MsgButtons::Ok,
+                MsgIcon icon = MsgIcon::None);
+  void SaveError();
+
+  WindowContext context_;
   SharedState& state_;
+  MainWindowRequests& windows_;
+  StatusPanels* status_ = nullptr;
 };
 
 }  // namespace kodra

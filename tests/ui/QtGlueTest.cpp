@@ -12,17 +12,9 @@
 #include "app/SharedState.h"
 #include "qtsupport/QtMessageBox.h"
 #include "qtsupport/QtText.h"
-#include "ui/frmMain.h"
 
 namespace kodra {
 namespace {
-
-TEST(MainWindow, IsTitledKodra) {
-  auto state = std::make_unique<SharedState>();
-  frmMain w(*state);
-  w.show();
-  EXPECT_EQ(w.windowTitle(), QStringLiteral("KODRA"));
-}
 
 TEST(QtMessageFn, ShowsAModalBoxAndReturnsTheButtonChosen) {
   QString seenTitle, seenText;

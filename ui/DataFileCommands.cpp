@@ -1,0 +1,165 @@
+#include "ui/DataFileCommands.h"
+
+#include <cstring>
+
+#include "analysis/centerpivot/CenterPivotSummary.h"
+#include "analysis/solidset/SolidSetSummary.h"
+#include "app/PathHelpers.h"
+#include "records/DataFiles.h"
+#include "records/FieldText.h"
+#include "records/WholeFile.h"
+
+namespace kodra {
+
+bool IsCenterPivot(const SharedState& state) {
+  return state.FileType == TestType::CenterPivot;
+}
+bool IsSolidSet(const SharedState& state) {
+  return state.FileType == TestType::SolidSet;
+}
+void SelectCenterPivot(SharedState& state) {
+  state.FileType = TestType::CenterPivot;
+}
+void SelectSolidSet(SharedState& state) {
+  state.FileType = TestType::SolidSet;
+}
+
+std::string CurrentFileName(const SharedState& state) {
+  if (IsCenterPivot(state)) return state.CenterPivotFileName;
+  if (IsSolidSet(state)) return state.SolidSetFileName;
+  return {};
+}
+
+bool AnyFileExists(const SharedState& state) {
+  return FileExists(state.CenterPivotFileName) || FileExists(state.SolidSetFileName);
+}
+
+namespace {
+
+template <typename Record>
+void Zero(Record& record) {
+  std::memset(&record, 0, sizeof record);
+}
+
+}  // namespace
+
+void ResetAllRecords(SharedState& state) {
+  Zero(state.CenterPivotData);
+  Zero(state.CenterPivotEditData);
+  Zero(state.SolidSetData);
+  Zero(state.SolidSetEditData);
+  state.CenterPivotFileName.clear();
+  state.SolidSetFileName.clear();
+}
+
+void CloseCurrentFile(SharedState& state) {
+  if (IsCenterPivot(state)) {
+    Zero(state.CenterPivotData);
+    Zero(state.CenterPivotEditData);
+    state.CenterPivotFileName.clear();
+  } else if (IsSolidSet(state)) {
+    Zero(state.SolidSetData);
+    Zero(state.SolidSetEditData);
+    state.SolidSetFileName.clear();
+  }
+}
+
+void SetCenterPivotPrompts(CenterPivotRecord& record) {
+  WriteField(record.SoilSlope, "Soil Slope");
+  WriteField(record.SoilType, "Choose Soil Type");
+  WriteField(record.CommonTillage, "Choose Common Tillage");
+  WriteField(record.SystemManufacturer, "Select Manufacturer");
+  WriteField(record.OperatingTimes, "Choose Operating Time");
+  WriteField(record.TypeSprinkler, "Select Type Sprinkler");
+}
+
+void SetSolidSetPrompts(SolidSetRecord& record) {
+  WriteField(record.SoilSlope, "Soil Slope");
+  WriteField(record.SoilType, "Choose Soil Type");
+  WriteField(record.CommonTillage, "Conventional");
+  WriteField(record.SystemManufacturer, "Sprinkler Manufacturer");
+  WriteField(record.OperatingTimes, "Choose Operating Time");
+}
+
+namespace {
+
+template <typename Record>
+FileResult CreateWith(Record& working, std::string& fileName, const std::string& path,
+                      void (*prompts)(Record&)) {
+  Record record;
+  Zero(record);
+  prompts(record);
+  FileResult r = WriteDataFile(path, record);
+  if (!r.Ok()) return r;
+  CopyRecord(working, record);
+  fileName = path;
+  return r;
+}
+
+template <typename Record>
+FileResult OpenInto(Record& working, std::string& fileName, const std::string& path) {
+  if (!FileExists(path)) return {FileError::Missing, path};
+  FileResult r = ReadDataFile(path, working);
+  if (r.Ok()) fileName = path;
+  return r;
+}
+
+}  // namespace
+
+FileResult CreateDataFile(SharedState& state, const std::string& path) {
+  if (IsCenterPivot(state)) {
+    return CreateWith(state.CenterPivotData, state.CenterPivotFileName, path,
+                      SetCenterPivotPrompts);
+  }
+  if (IsSolidSet(state)) {
+    return CreateWith(state.SolidSetData, state.SolidSetFileName, path, SetSolidSetPrompts);
+  }
+  return {FileError::NothingWritten, path};
+}
+
+FileResult OpenDataFile(SharedState& state, const std::string& path) {
+  if (IsCenterPivot(state)) return OpenInto(state.CenterPivotData, state.CenterPivotFileName, path);
+  if (IsSolidSet(state)) return OpenInto(state.SolidSetData, state.SolidSetFileName, path);
+  return {FileError::NothingWritten, path};
+}
+
+FileResult SaveDataFile(const SharedState& state) {
+  return SaveCurrentRecord(state);
+}
+
+FileResult SaveDataFileAs(SharedState& state, const std::string& path) {
+  FileResult r{FileError::NothingWritten, path};
+  if (IsCenterPivot(state)) {
+    r = WriteDataFile(path, state.CenterPivotData);
+    if (r.Ok()) state.CenterPivotFileName = path;
+  } else if (IsSolidSet(state)) {
+    r = WriteDataFile(path, state.SolidSetData);
+    if (r.Ok()) state.SolidSetFileName = path;
+  }
+  return r;
+}
+
+void CopyWorkingToEdit(SharedState& state) {
+  if (IsCenterPivot(state)) {
+    CopyRecord(state.CenterPivotEditData, state.CenterPivotData);
+  } else if (IsSolidSet(state)) {
+    CopyRecord(state.SolidSetEditData, state.SolidSetData);
+  }
+}
+
+std::optional<std::string> ExportFileText(SharedState& state, const MessageFn& show) {
+  Expected<std::string> text = std::string();
+  if (IsCenterPivot(state)) {
+    text = CenterPivotExportSummary(state.CenterPivotData, show);
+  } else if (IsSolidSet(state)) {
+    text = SolidSetExportSummary(state.SolidSetData, show);
+  }
+  if (!text) return std::nullopt;
+  return *text + "\r\n";
+}
+
+FileResult WriteExportFile(const std::string& path, const std::string& bytes) {
+  return WriteFileWhole(path, bytes);
+}
+
+}  // namespace kodra

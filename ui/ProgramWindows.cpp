@@ -1,0 +1,153 @@
+#include "ui/ProgramWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "ui/DataFileCommands.h"
+
+namespace kodra {
+
+namespace {
+
+constexpr const char* ProgramCloseProperty = "kodraProgramClose";
+
+}  // namespace
+
+void CloseForProgram(QWidget* window) {
+  if (!window) return;
+  QPointer<QWidget> w(window);
+  w->setProperty(ProgramCloseProperty, true);
+  w->close();
+  // A window that stayed open is closed by the user next time.
+  if (w) w->setProperty(ProgramCloseProperty, QVariant());
+}
+
+bool IsProgramClose(const QWidget* window) {
+  return window && window->property(ProgramCloseProperty).toBool();
+}
+
+ProgramWindows::ProgramWindows(SharedState& state, MessageFn show, DialogSeam& dialogs,
+                               ClockFn now) {
+  context_.State = &state;
+  context_.Show = std::move(show);
+  context_.Dialogs = &dialogs;
+  context_.Windows = this;
+  context_.Now = std::move(now);
+}
+
+ProgramWindows::~ProgramWindows() {
+  for (QPointer<QWidget>& w : made_) delete w.data();
+}
+
+void ProgramWindows::Keep(QWidget* window) {
+  std::erase_if(made_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+  made_.emplace_back(window);
+}
+
+QWidget* ProgramWindows::Show(const char* name, QWidget* (*make)(const WindowContext&)) {
+  bool created = false;
+  QWidget* w = owner_.Show(
+      QString::fromLatin1(name),
+      [&]() -> QWidget* {
+        QWidget* made = make(context_);
+        if (made) {
+          made->setObjectName(QString::fromLatin1(name));
+          Keep(made);
+        }
+        return made;
+      },
+      &created);
+  return w;
+}
+
+QWidget* ProgramWindows::ShowSplash() {
+  QWidget* splash = Show(SplashWindowName, MakeSplashWindow);
+  // Painted at once: start-up pauses next.
+  if (splash) splash->repaint();
+  return splash;
+}
+
+QWidget* ProgramWindows::CreateMainWindow() {
+  if (main_) return main_;
+  main_ = MakeMainWindow(context_, *this);
+  main_->setObjectName(QString::fromLatin1(MainWindowName));
+  Keep(main_);
+  owner_.Adopt(QString::fromLatin1(MainWindowName), main_);
+  return main_;
+}
+
+void ProgramWindows::CloseSplash() {
+  CloseByProgram(SplashWindowName);
+}
+
+QWidget* ProgramWindows::Find(const QString& name) const {
+  return owner_.Find(name);
+}
+
+QStringList ProgramWindows::OpenNames() const {
+  return owner_.OpenNames();
+}
+
+void ProgramWindows::ShowMainWindow() {
+  if (main_) WindowOwner::BringForward(main_);
+}
+
+void ProgramWindows::ShowEntryWindow() {
+  const SharedState& state = *context_.State;
+  if (IsCenterPivot(state)) {
+    Show(CenterPivotDataWindowName, MakeCenterPivotDataWindow);
+  } else if (IsSolidSet(state)) {
+    Show(SolidSetDataWindowName, MakeSolidSetDataWindow);
+  }
+}
+
+void ProgramWindows::ShowDataEntry() {
+  ShowEntryWindow();
+  SharedState& state = *context_.State;
+  CopyWorkingToEdit(state);
+  QWidget* entry = Find(QString::fromLatin1(IsCenterPivot(state) ? CenterPivotDataWindowName
+                                                                 : SolidSetDataWindowName));
+  if (entry) WindowOwner::BringForward(entry);
+}
+
+void ProgramWindows::ShowAbout() {
+  Show(AboutWindowName, MakeAboutWindow);
+}
+
+void ProgramWindows::ShowInformation(const QString& code) {
+  QWidget* viewer = Show(ViewerWindowName, MakeViewerWindow);
+  if (viewer) FillViewer(viewer, code, context_);
+}
+
+void ProgramWindows::ShowReport() {
+  Show(ReportWindowName, MakeReportWindow);
+}
+
+void ProgramWindows::ShowUserData() {
+  Show(UserDataWindowName, MakeUserDataWindow);
+}
+
+void ProgramWindows::ShowSoilIntake() {
+  Show(SoilIntakeWindowName, MakeSoilIntakeWindow);
+}
+
+void ProgramWindows::CloseByProgram(const char* name) {
+  CloseForProgram(Find(QString::fromLatin1(name)));
+}
+
+void ProgramWindows::CloseForExit() {
+  for (const char* name :
+       {AboutWindowName, SplashWindowName, CenterPivotDataWindowName, SolidSetDataWindowName}) {
+    CloseByProgram(name);
+  }
+}
+
+void ProgramWindows::CloseAllButMain() {
+  const QStringList names = OpenNames();
+  for (auto it = names.crbegin(); it != names.crend(); ++it) {
+    QWidget* w = Find(*it);
+    if (w && w != main_) CloseForProgram(w);
+  }
+}
+
+}  // namespace kodra

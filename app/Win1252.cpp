@@ -12,7 +12,9 @@ constexpr std::array<char32_t, 32> HighTable = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t ToCodePoint(unsigned char b) {
+}  // namespace
+
+char32_t Win1252CodePoint(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return HighTable[b - 0x80];
   return b;
 }
@@ -23,14 +25,19 @@ void AppendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 
-int FromCodePoint(char32_t c) {
+int Win1252Byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
   for (int i = 0; i < 32; ++i) {
     if (HighTable[i] == c) return 0x80 + i;
@@ -38,9 +45,7 @@ int FromCodePoint(char32_t c) {
   return -1;
 }
 
-// Decodes one UTF-8 sequence at `pos`; returns false (and skips one byte)
-// when it is malformed.
-bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& c) {
+bool NextUtf8(std::string_view s, std::size_t& pos, char32_t& c) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   int extra = 0;
   char32_t min = 0;
@@ -75,12 +80,10 @@ bool DecodeUtf8(std::string_view s, std::size_t& pos, char32_t& c) {
   return true;
 }
 
-}  // namespace
-
 std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) AppendUtf8(out, ToCodePoint(static_cast<unsigned char>(ch)));
+  for (char ch : bytes) AppendUtf8(out, Win1252CodePoint(static_cast<unsigned char>(ch)));
   return out;
 }
 
@@ -90,7 +93,7 @@ std::string Utf8ToWin1252(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = 0;
-    const int b = DecodeUtf8(utf8, pos, c) ? FromCodePoint(c) : -1;
+    const int b = NextUtf8(utf8, pos, c) ? Win1252Byte(c) : -1;
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;

@@ -29,5 +29,21 @@ TEST(Win1252, CharactersItCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToWin1252("\xED\xA0\x80"), "?");  // surrogate
 }
 
+TEST(Win1252, OneCharacterAtATime) {
+  EXPECT_EQ(Win1252CodePoint(0x80), U'\u20AC');
+  EXPECT_EQ(Win1252CodePoint(0xE9), U'\u00E9');
+  EXPECT_EQ(Win1252Byte(U'\u2122'), 0x99);
+  EXPECT_EQ(Win1252Byte(U'\u4E2D'), -1);
+  for (char32_t c : {U'A', U'\u00E9', U'\u20AC', U'\U0001F600'}) {
+    std::string utf8;
+    AppendUtf8(utf8, c);
+    std::size_t pos = 0;
+    char32_t back = 0;
+    EXPECT_TRUE(NextUtf8(utf8, pos, back));
+    EXPECT_EQ(back, c);
+    EXPECT_EQ(pos, utf8.size());
+  }
+}
+
 }  // namespace
 }  // namespace kodra

@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev           # JSON output of kodra-cli
   fonts-liberation             # a metric-compatible "Courier New" for the reports
   xvfb xauth                   # headless window tests and screenshots
+  unrtf                        # a second RTF reader that the tests check the RTF writer against
 )
 
 missing=()

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/ReportText.h"
 #include "app/Numbers.h"

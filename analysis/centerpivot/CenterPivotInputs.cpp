@@ -1,14 +1,10 @@
 #include "analysis/centerpivot/CenterPivotInputs.h"
 
+#include "analysis/common/CupDepth.h"
 #include "app/Numbers.h"
 #include "records/FieldText.h"
 
 namespace kodra {
-namespace {
-
-constexpr double Pi = 3.14159265358979;
-
-}  // namespace
 
 double SpeedAtFullTimer(const CenterPivotRecord& record) {
   const double feet = ConvertNumber(ReadField(record.TravelSpeedFeet));

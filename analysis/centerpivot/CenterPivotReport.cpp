@@ -12,12 +12,7 @@ CenterPivotReport BuildCenterPivotReport(CenterPivotRecord& record, const UserRe
                                          const ReportContext& context, const MessageFn& show) {
   CenterPivotReport built;
   ReportText& report = built.Report;
-  const Expected<DataCheckFindings> found = CheckCenterPivotData(record, show);
-  if (!found || !found->Ok()) {
-    report.Text = ReportNotCreatedText;
-    report.Outcome = ReportOutcome::StoppedByCheck;
-    return built;
-  }
+  if (StopsReport(CheckCenterPivotData(record, show), report)) return built;
   const CenterPivotResults& results = built.Results;
   built.Computation = ComputeCenterPivot(record, built.Results, show);
   report.Text.reserve(32 * 1024);  // a 300-gauge report is about 24,000 characters

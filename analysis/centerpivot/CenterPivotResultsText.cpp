@@ -2,7 +2,7 @@
 
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
-#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
 #include "app/Numbers.h"

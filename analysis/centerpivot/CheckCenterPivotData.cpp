@@ -2,41 +2,15 @@
 
 #include <string>
 
-#include "analysis/centerpivot/CenterPivotGaugeCount.h"
-#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/common/EntryCount.h"
 #include "analysis/reporttext/ReportText.h"
 #include "records/FieldText.h"
 
 namespace kodra {
 namespace {
 
-std::string Finding(std::string_view text) {
-  return std::string(text) + std::string(CRLF);
-}
-
 std::string Paragraph(std::string_view text) {
-  return std::string(text) + std::string(CRLF) + std::string(CRLF);
-}
-
-void AddGaugeWarnings(const CenterPivotRecord& record, int n, std::vector<std::string>& warnings) {
-  double total = 0;
-  for (int i = 1; i <= n; ++i) total += record.Gauges[i].Volume;
-  const double average = n > 0 ? total / n : 0.0;
-  const float high = RoundToSingle(2.0 * average);
-  const float low = RoundToSingle(0.5 * average);
-  for (int i = 1; i <= n; ++i) {
-    const float volume = record.Gauges[i].Volume;
-    const std::string gauge = std::to_string(i);
-    if (volume == 0) {
-      warnings.push_back(Finding("No Value Was Entered For Gauge: " + gauge));
-    } else if (volume > high) {
-      warnings.push_back(
-          Finding("The Value For Gauge " + gauge + " May be High (>200% of Average)."));
-    } else if (volume < low) {
-      warnings.push_back(
-          Finding("The Value For Gauge " + gauge + " May be Low (<50% of Average)."));
-    }
-  }
+  return Finding(text) + std::string(CRLF);
 }
 
 }  // namespace
@@ -45,11 +19,9 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   DataCheckFindings found;
   auto& errors = found.Errors;
   auto& warnings = found.Warnings;
-  const int n = CountCenterPivotGauges(record);
+  const int n = CountEntries(record.Gauges);
 
-  if (n == 0) errors.push_back(Finding("You Have Not Entered Any Irrigation Measurements."));
-  if (n < 3) errors.push_back(Finding("You Have Entered Less Than 3 Irrigation Measurements."));
-  if (TestBlank(record.ClientName)) errors.push_back(Finding("You Should Enter the Client Name."));
+  AddCountAndClientErrors(errors, n, TestBlank(record.ClientName));
   if (TestBlank(record.GaugeDiameter)) {
     errors.push_back(Finding("Rain Gauge Diameter Must be Entered."));
   }
@@ -109,7 +81,9 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
                   "estimated or measured flow rate must be entered."));
   }
 
-  AddGaugeWarnings(record, n, warnings);
+  double total = 0;
+  for (int i = 1; i <= n; ++i) total += record.Gauges[i].Volume;
+  AddReadingWarnings(warnings, record.Gauges, n, n > 0 ? total / n : 0.0);
   return found;
 }
 

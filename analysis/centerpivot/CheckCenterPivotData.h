@@ -3,7 +3,7 @@
 // errors stop the report, warnings point at missing data that leaves parts
 // of the report out and at gauge readings that look wrong.
 
-#include "analysis/reporttext/DataCheck.h"
+#include "analysis/common/DataCheck.h"
 #include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/CenterPivotRecord.h"

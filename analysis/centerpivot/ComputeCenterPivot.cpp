@@ -5,20 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/centerpivot/CenterPivotGaugeCount.h"
 #include "analysis/centerpivot/CenterPivotInputs.h"
+#include "analysis/common/CupDepth.h"
+#include "analysis/common/EntryCount.h"
+#include "analysis/common/LowQuarter.h"
 #include "app/Numbers.h"
 #include "records/FieldText.h"
 
 namespace kodra {
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-constexpr double InchesPerCentimetre = 0.393700787;
 constexpr double SquareFeetPerAcre = 43560;
 constexpr double GpmPerAcreInchPerHour = 453;
 
-// Step 3: the gauges' numbers, footages and depths. All or nothing.
+// Each gauge's number and footage, and the depth its volume gives. All
+// or nothing.
 void ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results) {
   const int n = results.GaugeCount;
   const float diameter = ToSingle(ConvertNumber(ReadField(record.GaugeDiameter)));
@@ -30,7 +31,7 @@ void ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results)
   results.Gauges = gauges;
 }
 
-// Steps 4 and 5: largest depth, average and Christiansen CU.
+// The largest depth, the average and the Christiansen CU.
 void ComputeAverageAndChristiansen(CenterPivotResults& results) {
   const int n = results.GaugeCount;
   double sum = 0;
@@ -49,7 +50,8 @@ void ComputeAverageAndChristiansen(CenterPivotResults& results) {
   results.ChristiansenCU = ToSingle((1.0 - Divide(CheckFinite(deviation), sum)) * 100.0);
 }
 
-// Step 7: each gauge weighted by its distance from the pivot.
+// The Heermann and Hein CU: each gauge weighted by its distance from the
+// pivot.
 void ComputeHeermannHein(CenterPivotResults& results) {
   const int n = results.GaugeCount;
   double weights = 0, weighted = 0;
@@ -65,8 +67,8 @@ void ComputeHeermannHein(CenterPivotResults& results) {
   results.HeermannHeinCU = ToSingle((1.0 - Divide(CheckFinite(deviation), weighted)) * 100.0);
 }
 
-// Step 8: the circle out to the end gun's reach. Every radius field is
-// tested, so each is written back trimmed.
+// The irrigated acres: the circle out to the end gun's reach. Every radius
+// field is tested, so each is written back trimmed.
 void ComputeIrrigatedAcres(CenterPivotRecord& record, CenterPivotResults& results) {
   const bool noTower = TestBlank(record.DistanceToTower);
   const bool noOverhang = TestBlank(record.LengthOverhang);
@@ -81,24 +83,15 @@ void ComputeIrrigatedAcres(CenterPivotRecord& record, CenterPivotResults& result
   results.IrrigatedAcres = ToSingle(CircleAcres(radius));
 }
 
-}  // namespace
-
-float DepthFromVolume(float volume, float diameter) {
-  const double area = Pi * (double{diameter} * diameter);  // the square is exact: one rounding
-  return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
-}
-
+// The low-quarter DU of the gauges' depths.
 void ComputeLowQuarter(CenterPivotResults& results) {
-  const int n = results.GaugeCount;
-  if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
   std::vector<float> depths;
-  depths.reserve(n);
-  for (int i = 1; i <= n; ++i) depths.push_back(results.Gauges[i].Depth);
-  const int k = std::max<int>(ConvertInt16(n / 4.0), 1);
-  const double lowest = SumOfSmallest(std::move(depths), k);
-  const double mean = Divide(lowest, k);
-  results.LowQuarterDU = ToSingle(Divide(mean, results.AverageDepth) * 100.0);
+  depths.reserve(results.GaugeCount);
+  for (int i = 1; i <= results.GaugeCount; ++i) depths.push_back(results.Gauges[i].Depth);
+  results.LowQuarterDU = LowQuarterPercent(std::move(depths), results.AverageDepth);
 }
+
+}  // namespace
 
 double CircleAcres(double radius) {
   return radius * radius * Pi / SquareFeetPerAcre;
@@ -145,7 +138,7 @@ RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& resu
   results = CenterPivotResults{};
   results.Title = CenterPivotTitle;
   results.Title.resize(CenterPivotTitleWidth, ' ');
-  results.GaugeCount = static_cast<std::int16_t>(CountCenterPivotGauges(record));
+  results.GaugeCount = static_cast<std::int16_t>(CountEntries(record.Gauges));
   try {
     ComputeDepths(record, results);
     ComputeAverageAndChristiansen(results);

@@ -24,17 +24,6 @@ inline constexpr const char* CenterPivotTitle = "Center Pivot Water Application 
 RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
                              const MessageFn& show);
 
-// Inches of water in a round gauge of `diameter` cm that caught `volume`
-// cc. Raises AnalysisFailure for a zero diameter or a depth no float holds.
-float DepthFromVolume(float volume, float diameter);
-
-// `LowQuarterDU` from `GaugeCount`, the gauges' depths and `AverageDepth`:
-// the mean of the k smallest depths (k = N / 4 rounded, halves to even, at
-// least 1) over the average, in percent, so that a uniform test gives 100.
-// Raises AnalysisFailure for a gauge count outside 1 to 300 or a zero
-// average.
-void ComputeLowQuarter(CenterPivotResults& results);
-
 // Acres of a circle of `radius` feet.
 double CircleAcres(double radius);
 

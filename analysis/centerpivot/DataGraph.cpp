@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/centerpivot/SingleFloat.h"
+#include "analysis/common/ColourBand.h"
+#include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "app/Numbers.h"
 #include "app/TextHelpers.h"
@@ -49,9 +50,9 @@ constexpr TickRow TickRows[] = {
     {10, 5, {2, 4, 6, 8, 10}},
 };
 
-// Puts the average's "|" at `position` (from 1) of a chart piece, in place;
-// no mark without a position.
-void PutMark(std::string& text, int position) {
+// Puts the average's "|" at `position` (from 1) of a chart piece, in place,
+// padding a shorter piece with blanks; no mark without a position.
+void OverwriteAt(std::string& text, int position) {
   if (position < 1) return;
   const auto at = static_cast<std::size_t>(position);
   if (text.size() < at) text.resize(at, ' ');
@@ -59,19 +60,13 @@ void PutMark(std::string& text, int position) {
 }
 
 std::string Marked(std::string text, int position) {
-  PutMark(text, position);
+  OverwriteAt(text, position);
   return text;
 }
 
 std::string TimerSettingText(const CenterPivotRecord& record) {
   const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
   return timer.Ok() ? Format(timer.Value, "###") : std::string();
-}
-
-ColourCode ColourFor(float depth, float average) {
-  if (depth < RoundToSingle(0.8 * average)) return ColourCode::Red;
-  if (depth > RoundToSingle(1.2 * average)) return ColourCode::Blue;
-  return ColourCode::Green;
 }
 
 }  // namespace
@@ -115,13 +110,6 @@ std::size_t BarLength(int width, double value, double top) {
 
 std::string BarText(char character, int width, double value, double top) {
   return std::string(BarLength(width, value, top), character);
-}
-
-std::string OverwriteAt(std::string& text, int position, std::string_view replacement) {
-  if (position < 1) return text;
-  const auto at = static_cast<std::size_t>(position);
-  if (text.size() < at) text.resize(at, ' ');
-  return text.substr(0, at - 1) + std::string(replacement) + text.substr(at);
 }
 
 void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
@@ -174,7 +162,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
       text[start + at - 1] = '|';
     }
     text += CRLF;
-    report.MarkFrom(start, ColourFor(depth, average));
+    report.MarkFrom(start, BandColour(depth, average));
   }
 
   report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));

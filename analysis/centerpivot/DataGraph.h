@@ -33,12 +33,6 @@ GraphScale ComputeGraphScale(float largest);
 // empty when that is not a positive count.
 std::string BarText(char character, int width, double value, double top);
 
-// `text` with the character at `position` (counted from 1) replaced by
-// `replacement`. A text shorter than `position` is first padded with blanks
-// to exactly `position` characters, and the padded text is left in `text`.
-// A position below 1 leaves the text as it is.
-std::string OverwriteAt(std::string& text, int position, std::string_view replacement);
-
 // Appends the chart to `report` and marks each gauge's bar with its line
 // end, Marks[i - 1] for gauge i. Without a scale (no usable largest depth)
 // nothing is appended; with an average too small to reach half a character

@@ -2,7 +2,7 @@
 // The data check in front of the solid set report: errors stop the report,
 // warnings about single readings only ask the user to look again.
 
-#include "analysis/reporttext/DataCheck.h"
+#include "analysis/common/DataCheck.h"
 #include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/SolidSetRecord.h"

@@ -4,23 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/solidset/SolidSetPointCount.h"
+#include "analysis/common/CupDepth.h"
+#include "analysis/common/EntryCount.h"
+#include "analysis/common/LowQuarter.h"
 #include "app/Numbers.h"
 #include "records/FieldText.h"
 
 namespace kodra {
 namespace {
-
-constexpr double Pi = 3.14159265358979;
-constexpr double InchesPerCentimetre = 0.393700787;
-
-// Inches of water a round cup of `diameter` cm holds when it caught
-// `volume` cc. The square of a float diameter is exact in a double, so the
-// cup's area is rounded once, as pi times the squared diameter.
-float DepthFromVolume(float volume, float diameter) {
-  const double area = Pi * (static_cast<double>(diameter) * diameter);
-  return ToSingle(Divide(4.0 * volume, area) * InchesPerCentimetre);
-}
 
 // The steps in the order they fill the results. A failure clears the
 // members of its own step and of every later one: a depth list that was not
@@ -35,10 +26,17 @@ void ClearFrom(Step failed, SolidSetResults& results) {
   results.ApplicationRate = 0;
 }
 
+// The low-quarter DU of the points' depths.
+void ComputeSolidSetLowQuarter(SolidSetResults& results) {
+  const auto first = results.Depths.begin() + 1;
+  results.LowQuarterDU = LowQuarterPercent(std::vector<float>(first, first + results.PointCount),
+                                           results.AverageDepth);
+}
+
 }  // namespace
 
 RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
-  const int n = CountSolidSetPoints(record);
+  const int n = CountEntries(record.Points);
   results.PointCount = static_cast<std::int16_t>(n);
   std::fill(results.Depths.begin() + n + 1, results.Depths.end(), 0.0f);
 
@@ -51,6 +49,8 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
       }
     }
 
+    // Sums in 32-bit floats where the center pivot adds in doubles, as the
+    // program always has; the figures of the two differ in the last bits.
     step = Step::Average;
     float total = 0;
     for (int i = 1; i <= n; ++i) total += results.Depths[i];
@@ -77,15 +77,6 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
     return Unexpected(failure.Error());
   }
   return {};
-}
-
-void ComputeSolidSetLowQuarter(SolidSetResults& results) {
-  const int n = results.PointCount;
-  if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
-  const int quarter = std::max<int>(1, ConvertInt16(n / 4.0));
-  const double lowest = SumOfSmallest(
-      std::vector<float>(results.Depths.begin() + 1, results.Depths.begin() + n + 1), quarter);
-  results.LowQuarterDU = ToSingle(Divide(lowest / quarter, results.AverageDepth) * 100.0);
 }
 
 }  // namespace kodra

@@ -20,10 +20,4 @@ namespace kodra {
 // `record`.
 RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
 
-// Low-quarter distribution uniformity from `PointCount`, `Depths` and
-// `AverageDepth`: the mean of the q smallest depths (q = N / 4 rounded,
-// halves to even, at least 1) over the average, in percent. Raises
-// AnalysisFailure for a zero average or a point count outside 1 to 300.
-void ComputeSolidSetLowQuarter(SolidSetResults& results);
-
 }  // namespace kodra

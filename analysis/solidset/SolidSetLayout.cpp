@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/common/ColourBand.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/solidset/SolidSetGrid.h"
 #include "app/Numbers.h"
@@ -19,10 +20,7 @@ ColourCode CellColour(float depth, float average) {
   // The depth as the map shows it: to two decimals, halves away from zero,
   // as a 32-bit float. A depth that is not a number has no such form.
   if (!std::isfinite(depth)) Raise(Errors::TypeMismatch);
-  const float shown = ToSingle(RoundHalfAwayFromZero(depth, 2));
-  if (shown < static_cast<float>(average * 0.8)) return ColourCode::Red;
-  if (shown > static_cast<float>(average * 1.2)) return ColourCode::Blue;
-  return ColourCode::Green;
+  return BandColour(ToSingle(RoundHalfAwayFromZero(depth, 2)), average);
 }
 
 }  // namespace

@@ -11,12 +11,7 @@ SolidSetReport BuildSolidSetReport(SolidSetRecord& record, const UserRecord& use
                                    const ReportContext& context, const MessageFn& show) {
   SolidSetReport built;
   ReportText& report = built.Report;
-  const Expected<DataCheckFindings> found = CheckSolidSetData(record, show);
-  if (!found || !found->Ok()) {
-    report.Text = ReportNotCreatedText;
-    report.Outcome = ReportOutcome::StoppedByCheck;
-    return built;
-  }
+  if (StopsReport(CheckSolidSetData(record, show), report)) return built;
   const SolidSetResults& results = built.Results;
   built.Computation = ComputeSolidSet(record, built.Results, show);
   try {

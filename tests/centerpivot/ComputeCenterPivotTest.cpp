@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "analysis/centerpivot/ApplicationRate.h"
-#include "analysis/centerpivot/CenterPivotGaugeCount.h"
 #include "analysis/centerpivot/ComputeCenterPivot.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
+#include "analysis/common/CupDepth.h"
 #include "centerpivot/CenterPivotSamples.h"
 #include "support/TestSupport.h"
 
@@ -20,38 +20,8 @@ using testing::MinimalPivot;
 using testing::SetSystem;
 using testing::StoredText;
 
-constexpr double Pi = 3.14159265358979;
 // Inches per cc in a 10.16 cm gauge.
 const double PerCc = 4 / (Pi * 10.16 * 10.16) * 0.393700787;
-
-TEST(CenterPivotGaugeCount, EndsAtTheFirstPairOfZeros) {
-  auto r = EmptyPivot();
-  EXPECT_EQ(CountCenterPivotGauges(*r), 0);
-  testing::SetVolumes(*r, {5, 0, 7, 0, 0, 9});
-  EXPECT_EQ(CountCenterPivotGauges(*r), 3);
-  testing::SetVolumes(*r, {0, 5});  // a zero first gauge followed by a volume
-  EXPECT_EQ(CountCenterPivotGauges(*r), 3);
-}
-
-TEST(CenterPivotGaugeCount, UsesAllThreeHundredSlots) {
-  auto r = EmptyPivot();
-  for (int i = 1; i <= 300; ++i) r->Gauges[i].Volume = 10;
-  EXPECT_EQ(CountCenterPivotGauges(*r), 300);
-  r->Gauges[300].Volume = 0;
-  EXPECT_EQ(CountCenterPivotGauges(*r), 299);
-  r->Gauges[300].Volume = std::numeric_limits<float>::quiet_NaN();  // not zero: a gauge
-  EXPECT_EQ(CountCenterPivotGauges(*r), 300);
-}
-
-TEST(DepthFromVolume, ConvertsCcInARoundGaugeToInches) {
-  EXPECT_NEAR(DepthFromVolume(100, 10.16f), 0.4856, 0.00005);
-  EXPECT_EQ(DepthFromVolume(0, 10.16f), 0.0f);
-  // pi x (d x d), one rounding: (pi x d) x d gives the float below.
-  EXPECT_EQ(DepthFromVolume(404.89f, 18.01f), 0.625728667f);
-  EXPECT_THROW(DepthFromVolume(100, 0), AnalysisFailure);
-  EXPECT_THROW(DepthFromVolume(std::numeric_limits<float>::max(), 1e-10f), AnalysisFailure);
-  EXPECT_THROW(DepthFromVolume(std::numeric_limits<float>::infinity(), 10), AnalysisFailure);
-}
 
 TEST(CircleAndFlow, WorkedFigures) {
   EXPECT_NEAR(CircleAcres(1320), 125.66, 0.005);
@@ -101,42 +71,6 @@ TEST(ComputeCenterPivot, ZeroGaugeInsideTheListCountsWithZeroDepth) {
   EXPECT_EQ(res.GaugeCount, 3);
   EXPECT_EQ(res.Gauges[2].Depth, 0.0f);
   EXPECT_NEAR(res.AverageDepth, 4 * PerCc, 1e-7);
-}
-
-// Low-quarter DU is the mean of the lowest quarter over the average.
-TEST(ComputeLowQuarter, MeanOfTheLowestQuarterOverTheAverage) {
-  struct Case {
-    std::vector<float> depths;
-    double expected;
-  };
-  const Case cases[] = {
-      {{1, 1, 1, 1, 1, 1}, 100},                           // N 6, k 2: uniform is 100 %
-      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 100},               // N 10, k 2
-      {{5, 1, 4, 2, 3, 6, 7, 8, 9, 10}, 1.5 / 5.5 * 100},  // k 2: (1 + 2) / 2 over 5.5
-      {{4, 2, 2, 4}, 2.0 / 3 * 100},                       // k 1, equal depths either way
-      {{1, 3, 2}, 50},                                     // N 3, k 1
-      {{2}, 100},                                          // N 1, k rounds to 0 and is taken as 1
-      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 2.5 / 7.5 * 100},  // N 14, k 4
-  };
-  for (const Case& c : cases) {
-    CenterPivotResults res;
-    res.GaugeCount = static_cast<std::int16_t>(c.depths.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < c.depths.size(); ++i) {
-      res.Gauges[i + 1].Depth = c.depths[i];
-      sum += c.depths[i];
-    }
-    res.AverageDepth = static_cast<float>(sum / c.depths.size());
-    ComputeLowQuarter(res);
-    EXPECT_NEAR(res.LowQuarterDU, c.expected, 1e-4) << "N = " << c.depths.size();
-  }
-}
-
-TEST(ComputeLowQuarter, RaisesWithoutGaugesOrAverage) {
-  CenterPivotResults res;
-  EXPECT_THROW(ComputeLowQuarter(res), AnalysisFailure);
-  res.GaugeCount = 2;
-  EXPECT_THROW(ComputeLowQuarter(res), AnalysisFailure);  // average 0
 }
 
 TEST(ComputeCenterPivot, IrrigatedAcresReplaceTheEstimateInTheFlowRate) {

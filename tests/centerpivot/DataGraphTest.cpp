@@ -82,19 +82,6 @@ TEST(BarText, RoundsTheLengthHalvesToEven) {
   EXPECT_EQ(BarText('#', 60, std::nan(""), 1), "");
 }
 
-TEST(OverwriteAt, ReplacesOneCharacterAndPadsShortTexts) {
-  std::string text = "abc";
-  EXPECT_EQ(OverwriteAt(text, 2, "|"), "a|c");
-  EXPECT_EQ(OverwriteAt(text, 1, "|"), "|bc");
-  EXPECT_EQ(OverwriteAt(text, 3, "XY"), "abXY");
-  EXPECT_EQ(text, "abc");
-  EXPECT_EQ(OverwriteAt(text, 5, "|"), "abc |");
-  EXPECT_EQ(text, "abc  ");  // padded to the position, for the caller too
-  std::string blank = " ";
-  EXPECT_EQ(OverwriteAt(blank, 40, "|"), Blanks(39) + "|");
-  EXPECT_EQ(OverwriteAt(blank, 0, "|"), Blanks(40));
-}
-
 CenterPivotResults Gauges(std::initializer_list<std::pair<float, float>> footageDepth,
                           float average) {
   CenterPivotResults r;

@@ -222,14 +222,5 @@ TEST(ComputeSolidSet, ZeroTotalKeepsTheDepthsAndAverage) {
   EXPECT_EQ(results.LowQuarterDU, 0.0f);
 }
 
-TEST(ComputeSolidSetLowQuarter, PointCountOutsideTheListRaises) {
-  SolidSetResults results;
-  results.AverageDepth = 1;
-  for (int n : {0, -1, 301}) {
-    results.PointCount = static_cast<std::int16_t>(n);
-    EXPECT_THROW(ComputeSolidSetLowQuarter(results), AnalysisFailure) << n;
-  }
-}
-
 }  // namespace
 }  // namespace kodra

@@ -1,0 +1,61 @@
+#pragma once
+// What a data check finds: the errors (the report is not created) and the
+// warnings (it is), each line as the message box shows it; the findings
+// both checks make alike, and the two boxes they show them in.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/common/SingleFloat.h"
+#include "analysis/reporttext/ReportText.h"
+#include "app/Expected.h"
+#include "app/MessageBox.h"
+#include "records/RecordLayout.h"
+
+namespace kodra {
+
+struct DataCheckFindings {
+  std::vector<std::string> Errors;  // each with its own line end, as written
+  std::vector<std::string> Warnings;
+  // No error: the report may be created whatever the warnings say.
+  bool Ok() const { return Errors.empty(); }
+};
+
+// `text` and a line end: one finding as the boxes list it.
+std::string Finding(std::string_view text);
+
+// The errors both checks begin with: no measurement, fewer than 3, no
+// client name.
+void AddCountAndClientErrors(std::vector<std::string>& errors, int count, bool noClientName);
+
+// The warning for entry `number` (gauge or point) when its volume is zero,
+// above `high` or below `low`; nothing otherwise.
+void AddReadingWarning(std::vector<std::string>& warnings, int number, float volume, float high,
+                       float low);
+
+// The readings of entries 1 to `count` against twice and half `average`,
+// both limits rounded to floats. The center pivot check averages the
+// volumes in double precision and the solid set check in 32-bit floats, as
+// the program always has: the limits of a few tests differ in the last bit.
+template <class Entry>
+void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entries)[MaxEntries + 1],
+                        int count, double average);
+
+// True when the check's answer stops the report: it found an error, or it
+// could not finish. `report` then holds only ReportNotCreatedText.
+bool StopsReport(const Expected<DataCheckFindings>& found, ReportText& report);
+
+// Shows the errors in an "Errors in Data" box, then the warnings in a
+// "Possible Errors in Data" box, each only when there is one to show.
+void ShowDataCheckBoxes(const DataCheckFindings& found, const MessageFn& show);
+
+template <class Entry>
+void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entries)[MaxEntries + 1],
+                        int count, double average) {
+  const float high = RoundToSingle(2.0 * average);
+  const float low = RoundToSingle(0.5 * average);
+  for (int i = 1; i <= count; ++i) AddReadingWarning(warnings, i, entries[i].Volume, high, low);
+}
+
+}  // namespace kodra

@@ -1,0 +1,21 @@
+#pragma once
+// Where the list of catch cans of a test ends.
+
+#include "records/RecordLayout.h"
+
+namespace kodra {
+
+// The number of measured entries (gauges or points): the list ends one
+// before the first entry whose volume is zero and whose next entry's volume
+// is zero too (an entry after 300 counts as zero), so a single zero between
+// readings is an entry that caught nothing. 300 when no such pair exists.
+template <class Entry>
+int CountEntries(const Entry (&entries)[MaxEntries + 1]) {
+  for (int i = 1; i <= MaxEntries; ++i) {
+    const float next = i < MaxEntries ? entries[i + 1].Volume : 0.0f;
+    if (entries[i].Volume == 0.0f && next == 0.0f) return i - 1;
+  }
+  return MaxEntries;
+}
+
+}  // namespace kodra

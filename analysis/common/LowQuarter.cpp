@@ -1,0 +1,19 @@
+#include "analysis/common/LowQuarter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/Numbers.h"
+#include "records/RecordLayout.h"
+
+namespace kodra {
+
+float LowQuarterPercent(std::vector<float> depths, float average) {
+  const int n = static_cast<int>(depths.size());
+  if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
+  const int k = std::max<int>(ConvertInt16(n / 4.0), 1);
+  const double mean = Divide(SumOfSmallest(std::move(depths), k), k);
+  return ToSingle(Divide(mean, average) * 100.0);
+}
+
+}  // namespace kodra

@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+namespace kodra {
+
+// The low-quarter distribution uniformity of `depths`, in percent: the mean
+// of the k smallest (k = N / 4 rounded, halves to even, at least 1) over
+// `average`, so that a uniform test gives 100. Raises AnalysisFailure for a
+// count outside 1 to 300 or a zero average.
+float LowQuarterPercent(std::vector<float> depths, float average);
+
+}  // namespace kodra

@@ -14,6 +14,7 @@ packages=(
   fonts-liberation             # a metric-compatible "Courier New" for the reports
   xvfb xauth                   # headless window tests and screenshots
   unrtf                        # a second RTF reader that the tests check the RTF writer against
+  poppler-utils                # reading printed PDF pages back in the printing tests
 )
 
 missing=()

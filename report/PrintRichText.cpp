@@ -1,0 +1,130 @@
+#include "report/PrintRichText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "qtsupport/DialogSeam.h"
+#include "report/SaveFile.h"
+
+namespace kodra {
+
+namespace {
+
+const QMarginsF OneInch(1, 1, 1, 1);
+
+// A copy of `source` laid out for `device`'s pages: no margin of its own,
+// one page the size of the area inside the device's margins, and no empty
+// paragraphs at the end (the report's last CR LF leaves one, which could
+// start a page of its own).
+std::unique_ptr<QTextDocument> PagedCopy(const QTextDocument& source, QPaintDevice* device,
+                                         const QSizeF& pageSize) {
+  std::unique_ptr<QTextDocument> document(source.clone());
+  QTextCursor cursor(document.get());
+  cursor.movePosition(QTextCursor::End);
+  while (document->blockCount() > 1 && cursor.block().length() == 1) cursor.deletePreviousChar();
+  if (device) document->documentLayout()->setPaintDevice(device);
+  document->setDocumentMargin(0);
+  document->setPageSize(pageSize);
+  return document;
+}
+
+QSizeF PageSizeOn(const QPageLayout& layout, int dpi) {
+  return layout.paintRectPixels(dpi).size();
+}
+
+}  // namespace
+
+bool PaintPages(const QTextDocument& source, QPagedPaintDevice& device, int fromPage, int toPage) {
+  device.setPageMargins(OneInch, QPageLayout::Inch);
+  const QSizeF page = PageSizeOn(device.pageLayout(), device.logicalDpiY());
+  std::unique_ptr<QTextDocument> document = PagedCopy(source, &device, page);
+
+  const int pages = document->pageCount();
+  const int first = fromPage > 0 ? fromPage : 1;
+  const int last = toPage > 0 ? std::min(toPage, pages) : pages;
+
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  for (int number = first; number <= last; ++number) {
+    if (number > first) device.newPage();
+    const qreal top = (number - 1) * page.height();
+    painter.save();
+    painter.translate(0, -top);
+    // One pixel short of the page's end, or the first line of the next page
+    // shows at the boundary too.
+    context.clip = QRectF(0, top, page.width(), page.height() - 1);
+    painter.setClipRect(context.clip);
+    document->documentLayout()->draw(&painter, context);
+    painter.restore();
+  }
+  return painter.end();
+}
+
+bool PrintRichText(const QTextDocument& document, QPrinter& printer) {
+  if (printer.printRange() == QPrinter::PageRange) {
+    return PaintPages(document, printer, printer.fromPage(), printer.toPage());
+  }
+  return PaintPages(document, printer);
+}
+
+QByteArray DocumentPdf(const QTextDocument& document, const QPageLayout& layout) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("KODRA"));
+    writer.setPageLayout(layout);
+    if (!PaintPages(document, writer)) return {};
+  }
+  return bytes;
+}
+
+bool SaveDocumentPdf(const QString& path, const QTextDocument& document, const MessageFn& show) {
+  const QByteArray pdf = DocumentPdf(document, ProgramPrinter().pageLayout());
+  if (pdf.isEmpty()) {
+    ShowFileSaveError(show);
+    return false;
+  }
+  return SaveWholeFile(path, pdf, show);
+}
+
+QPrinter& ProgramPrinter() {
+  // Made once and kept to the end: the printer outlives every window, and
+  // the platform's print system is not torn down before it.
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+  return *printer;
+}
+
+void PrintCommand(const QTextDocument& document, DialogSeam& dialogs, const MessageFn& show,
+                  const PrintJob& job) {
+  QPrinter& printer = ProgramPrinter();
+  if (!dialogs.SetUpPrinter(printer, QStringLiteral("Print Report"))) return;
+  if (document.characterCount() <= 1) {
+    show("Printing Error", "There is no text to print.", MsgIcon::None, MsgButtons::Ok);
+    return;
+  }
+  // One job per copy: the printer itself is told to make one.
+  const int copies = std::max(1, printer.copyCount());
+  printer.setCopyCount(1);
+  try {
+    for (int copy = 0; copy < copies; ++copy) {
+      if (!job(document, printer)) break;
+    }
+  } catch (const std::exception&) {
+    // A failed job ends the command without a message.
+  }
+}
+
+}  // namespace kodra

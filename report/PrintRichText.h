@@ -1,0 +1,54 @@
+#pragma once
+// Rich text on paper: the box's text laid out page after page with
+// one-inch margins from the paper's edge on every side, in the box's fonts
+// and colours. Printing, the PDF files and `kodra-cli report --format pdf`
+// all go through PaintPages.
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <functional>
+
+#include "app/MessageBox.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace kodra {
+
+class DialogSeam;
+
+// Sets one-inch margins on `device` and paints `document` on it, one page
+// after the other: every page when `fromPage` is 0, else pages `fromPage`
+// to `toPage` (counted from 1; a `toPage` of 0 means the last). Line ends
+// at the very end of the text add no empty page. False when the device
+// cannot be painted on (the job could not start).
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, int fromPage = 0,
+                int toPage = 0);
+
+// One print job of the whole text (or of the page range chosen in the
+// print dialog) on `printer`.
+bool PrintRichText(const QTextDocument& document, QPrinter& printer);
+
+// The same pages as a PDF file's bytes, on `layout`'s paper and
+// orientation; empty when the PDF could not be made.
+QByteArray DocumentPdf(const QTextDocument& document, const QPageLayout& layout);
+
+// Writes the PDF file of `document` to `path` on the program printer's
+// paper, whole or not at all; a failure shows "File Save Error".
+bool SaveDocumentPdf(const QString& path, const QTextDocument& document, const MessageFn& show);
+
+// The program's one printer: the orientation and paper chosen in the print
+// dialog stay for the next print and for PDF files.
+QPrinter& ProgramPrinter();
+
+// The Print command of the report window and the viewer: the print dialog
+// ("Print Report"); cancelled, it ends quietly. An empty text gives "There
+// is no text to print." (title "Printing Error"); otherwise one print job
+// per copy asked for, and the next dialog offers one copy again. A failed
+// job ends the command quietly. `job` prints one copy (tests count them).
+using PrintJob = std::function<bool(const QTextDocument&, QPrinter&)>;
+void PrintCommand(const QTextDocument& document, DialogSeam& dialogs, const MessageFn& show,
+                  const PrintJob& job = PrintRichText);
+
+}  // namespace kodra

@@ -1,0 +1,25 @@
+#pragma once
+// The files the report window and the viewer write (RTF, HTML, PDF).
+
+#include <QByteArray>
+#include <QString>
+
+#include "app/MessageBox.h"
+#include "qtsupport/DialogSeam.h"
+
+namespace kodra {
+
+// Writes `bytes` to `path` whole or not at all; a failure shows "Error in
+// saving file. Please check drives and disk space." (title "File Save
+// Error", critical icon, OK) and leaves an old file at `path` as it was.
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, const MessageFn& show);
+
+// The save dialog of the report window and the viewer: `title`, the
+// default extension `suffix`, filter "All Files (*.suffix)|*.suffix", asking
+// before replacing or creating a file, in an existing folder.
+FileDialogRequest SaveAsRequest(const QString& title, const QString& suffix);
+
+// The message of a failed save.
+void ShowFileSaveError(const MessageFn& show);
+
+}  // namespace kodra

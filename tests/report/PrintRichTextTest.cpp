@@ -1,0 +1,281 @@
+// Printing: pages laid out one inch inside the paper's edge on every side,
+// read back from the PDF the printer writes (poppler's pdfinfo, pdftotext
+// and pdftoppm); the print command's copies, cancel, empty text, page range
+// and the orientation kept for later prints.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "report/PrintRichText.h"
+#include "report/ReportColouring.h"
+#include "report/ReportFont.h"
+#include "report/ReportTestSupport.h"
+
+namespace kodra {
+namespace {
+
+using testing::FakeDialogs;
+using testing::Messages;
+using testing::TempDir;
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+  EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Where the text lies on each page, in points from the paper's top left.
+struct PageBounds {
+  double Width = 0, Height = 0;
+  double Left = 1e9, Top = 1e9, Right = 0, Bottom = 0;
+};
+
+std::vector<PageBounds> TextBounds(const QString& pdf) {
+  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
+  std::vector<PageBounds> pages;
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+  for (const QString& line : html.split(QLatin1Char('\n'))) {
+    if (const auto m = page.match(line); m.hasMatch()) {
+      pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+    } else if (const auto w = word.match(line); w.hasMatch() && !pages.empty()) {
+      PageBounds& b = pages.back();
+      b.Left = std::min(b.Left, w.captured(1).toDouble());
+      b.Top = std::min(b.Top, w.captured(2).toDouble());
+      b.Right = std::max(b.Right, w.captured(3).toDouble());
+      b.Bottom = std::max(b.Bottom, w.captured(4).toDouble());
+    }
+  }
+  return pages;
+}
+
+// `lines` numbered lines, then one long paragraph that the page wraps.
+std::unique_ptr<QTextDocument> LongText(int lines) {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(ReportFont());
+  QString text;
+  for (int i = 1; i <= lines; ++i) text += QStringLiteral("Line %1 of the report\r\n").arg(i);
+  for (int i = 0; i < 120; ++i) text += QStringLiteral("wrap ");
+  text += QStringLiteral("\r\n");
+  document->setPlainText(text);
+  return document;
+}
+
+// A print dialog answered with Print, the printer pointed at `pdf`.
+std::function<bool(QPrinter&)> PrintTo(const QString& pdf, QPageSize::PageSizeId paper,
+                                       QPageLayout::Orientation orientation, int copies = 1) {
+  return [=](QPrinter& printer) {
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(orientation);
+    printer.setCopyCount(copies);
+    printer.setPrintRange(QPrinter::AllPages);
+    return true;
+  };
+}
+
+TEST(PrintRichText, PagesLieOneInchInsideThePaperOnEverySide) {
+  struct Case {
+    QPageSize::PageSizeId Paper;
+    QPageLayout::Orientation Orientation;
+    double Width, Height;
+  };
+  const Case cases[] = {
+      {QPageSize::Letter, QPageLayout::Portrait, 612, 792},
+      {QPageSize::Letter, QPageLayout::Landscape, 792, 612},
+      {QPageSize::A4, QPageLayout::Portrait, 595, 842},
+  };
+  TempDir dir("print-margins");
+  for (const Case& c : cases) {
+    const QString pdf = QString::fromStdString(dir.File("pages.pdf"));
+    FakeDialogs dialogs;
+    Messages shown;
+    dialogs.Print.push_back(PrintTo(pdf, c.Paper, c.Orientation));
+    PrintCommand(*LongText(150), dialogs, shown.Fn());
+    ASSERT_TRUE(shown.Shown.empty());
+
+    const std::vector<PageBounds> pages = TextBounds(pdf);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(PdfPages(pdf), static_cast<int>(pages.size()));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const PageBounds& p = pages[i];
+      SCOPED_TRACE(::testing::Message() << c.Width << " x " << c.Height << " page " << i + 1);
+      EXPECT_NEAR(p.Width, c.Width, 1);
+      EXPECT_NEAR(p.Height, c.Height, 1);
+      EXPECT_NEAR(p.Left, 72, 2);
+      EXPECT_NEAR(p.Top, 72, 2);
+      EXPECT_LE(p.Right, p.Width - 72 + 2);
+      EXPECT_LE(p.Bottom, p.Height - 72 + 2);
+      // A full page is filled down to the bottom margin, less than a line.
+      if (i + 1 < pages.size()) {
+        EXPECT_GT(p.Bottom, p.Height - 72 - 14);
+      }
+    }
+    // The long paragraph wraps at the right margin.
+    EXPECT_GT(pages.back().Right, pages.back().Width - 72 - 30);
+  }
+}
+
+TEST(PrintRichText, ThreePagesOfLetterHoldOneHundredFiftyLines) {
+  // 63 lines of Courier New 9 pt fit a Letter page inside one-inch margins.
+  TempDir dir("print-count");
+  const QString pdf = QString::fromStdString(dir.File("pages.pdf"));
+  FakeDialogs dialogs;
+  Messages shown;
+  dialogs.Print.push_back(PrintTo(pdf, QPageSize::Letter, QPageLayout::Portrait));
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(ReportFont());
+  QString text;
+  for (int i = 1; i <= 150; ++i) text += QStringLiteral("Line %1\r\n").arg(i);
+  document->setPlainText(text);
+  PrintCommand(*document, dialogs, shown.Fn());
+  EXPECT_EQ(PdfPages(pdf), 3);
+  // The report's last line end adds no page: 126 lines fill two exactly.
+  text.clear();
+  for (int i = 1; i <= 126; ++i) text += QStringLiteral("Line %1\r\n").arg(i);
+  document->setPlainText(text);
+  dialogs.Print.push_back(PrintTo(pdf, QPageSize::Letter, QPageLayout::Portrait));
+  PrintCommand(*document, dialogs, shown.Fn());
+  EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+TEST(PrintCommand, OneJobPerCopyAndOneCopyOfferedNext) {
+  TempDir dir("print-copies");
+  const QString pdf = QString::fromStdString(dir.File("copies.pdf"));
+  FakeDialogs dialogs;
+  Messages shown;
+  dialogs.Print.push_back(PrintTo(pdf, QPageSize::Letter, QPageLayout::Portrait, 3));
+  std::vector<int> copiesAsked;
+  PrintCommand(*LongText(5), dialogs, shown.Fn(), [&](const QTextDocument& d, QPrinter& p) {
+    copiesAsked.push_back(p.copyCount());
+    return PrintRichText(d, p);
+  });
+  EXPECT_EQ(copiesAsked, (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(ProgramPrinter().copyCount(), 1);
+  EXPECT_EQ(dialogs.PrintTitles, QStringList{QStringLiteral("Print Report")});
+}
+
+TEST(PrintCommand, CancelOrEmptyTextPrintsNothing) {
+  struct Case {
+    const char* Name;
+    bool Choose;  // the user chose Print in the dialog
+    QString Text;
+    std::vector<std::string> Titles;
+  };
+  const Case cases[] = {
+      {"cancelled", false, QStringLiteral("text"), {}},
+      {"cancelled, empty", false, QString(), {}},
+      {"empty", true, QString(), {"Printing Error"}},
+  };
+  for (const Case& c : cases) {
+    FakeDialogs dialogs;
+    Messages shown;
+    if (c.Choose) dialogs.Print.push_back([](QPrinter&) { return true; });
+    QTextDocument document;
+    document.setPlainText(c.Text);
+    int jobs = 0;
+    PrintCommand(document, dialogs, shown.Fn(), [&](const QTextDocument&, QPrinter&) {
+      ++jobs;
+      return true;
+    });
+    EXPECT_EQ(jobs, 0) << c.Name;
+    EXPECT_EQ(shown.Titles(), c.Titles) << c.Name;
+    if (!c.Titles.empty()) {
+      EXPECT_EQ(shown.Shown[0].Text, "There is no text to print.");
+      EXPECT_EQ(shown.Shown[0].Icon, MsgIcon::None);
+      EXPECT_EQ(shown.Shown[0].Buttons, MsgButtons::Ok);
+    }
+  }
+}
+
+TEST(PrintCommand, TheOrientationChosenStaysForTheNextPrint) {
+  TempDir dir("print-orientation");
+  const QString pdf = QString::fromStdString(dir.File("o.pdf"));
+  FakeDialogs dialogs;
+  Messages shown;
+  dialogs.Print.push_back(PrintTo(pdf, QPageSize::Letter, QPageLayout::Landscape));
+  QPageLayout::Orientation offered = QPageLayout::Portrait;
+  dialogs.Print.push_back([&](QPrinter& printer) {
+    offered = printer.pageLayout().orientation();
+    return false;
+  });
+  PrintCommand(*LongText(3), dialogs, shown.Fn());
+  PrintCommand(*LongText(3), dialogs, shown.Fn());
+  EXPECT_EQ(offered, QPageLayout::Landscape);
+  ProgramPrinter().setPageOrientation(QPageLayout::Portrait);
+}
+
+TEST(PrintCommand, APageRangePrintsThosePages) {
+  TempDir dir("print-range");
+  const QString pdf = QString::fromStdString(dir.File("range.pdf"));
+  FakeDialogs dialogs;
+  Messages shown;
+  dialogs.Print.push_back([&](QPrinter& printer) {
+    PrintTo(pdf, QPageSize::Letter, QPageLayout::Portrait)(printer);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    return true;
+  });
+  PrintCommand(*LongText(250), dialogs, shown.Fn());
+  EXPECT_EQ(PdfPages(pdf), 2);
+  const std::vector<PageBounds> pages = TextBounds(pdf);
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(RunTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).contains("Line 64 of"));
+  ProgramPrinter().setPrintRange(QPrinter::AllPages);
+}
+
+TEST(DocumentPdf, KeepsTheColoursAndTheMargins) {
+  ReportText report;
+  for (int i = 0; i < 30; ++i) report.Line("##########|");
+  report.Marks = {
+      {ColourCode::Red, 0, 10}, {ColourCode::Blue, 13, 10}, {ColourCode::Green, 26, 10}};
+  QTextDocument document;
+  document.setDefaultFont(ReportFont());
+  PutReportText(document, report);
+  QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+  const QByteArray pdf = DocumentPdf(document, letter);
+  ASSERT_TRUE(pdf.startsWith("%PDF"));
+  TempDir dir("pdf-colours");
+  testing::WriteBytes(dir.File("c.pdf"), pdf.toStdString());
+  const QString file = QString::fromStdString(dir.File("c.pdf"));
+  const std::vector<PageBounds> pages = TextBounds(file);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NEAR(pages[0].Left, 72, 2);
+  EXPECT_NEAR(pages[0].Top, 72, 2);
+
+  RunTool("pdftoppm",
+          {"-png", "-r", "72", "-singlefile", file, QString::fromStdString(dir.File("c"))});
+  const QImage page(QString::fromStdString(dir.File("c.png")));
+  ASSERT_FALSE(page.isNull());
+  int red = 0, blue = 0, green = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+      blue += c.blue() > 200 && c.red() < 90 && c.green() < 90;
+      green += c.green() > 200 && c.red() < 90 && c.blue() < 90;
+    }
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_GT(blue, 10);
+  EXPECT_GT(green, 10);
+}
+
+}  // namespace
+}  // namespace kodra

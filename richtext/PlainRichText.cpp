@@ -22,31 +22,44 @@ RichText PlainTextRichText(std::string_view text, const RichFormat& format,
                 static_cast<std::uint32_t>(i + 1));
     }
   }
-  auto colourAt = [&](std::size_t pos) -> std::optional<RichColour> {
-    if (colourOf.empty() || colourOf[pos] == 0) return format.Colour;
-    return spans[colourOf[pos] - 1].Colour;
-  };
+  auto colourIndex = [&](std::size_t pos) { return colourOf.empty() ? 0 : colourOf[pos]; };
 
   RichText rich;
   RichParagraph paragraph;
   bool open = false;  // a line has begun that no line end closed yet
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
     const char c = text[pos];
     if (c == '\r' || c == '\n') {
-      if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+      pos += c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
       rich.Paragraphs.push_back(std::move(paragraph));
       paragraph = {};
       open = false;
       continue;
     }
     open = true;
-    const std::optional<RichColour> colour = colourAt(pos);
+    // A stretch of one line in one colour.
+    const std::uint32_t index = colourIndex(pos);
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n' &&
+           colourIndex(end) == index) {
+      ++end;
+    }
+    const std::optional<RichColour> colour = index ? spans[index - 1].Colour : format.Colour;
     if (paragraph.Runs.empty() || paragraph.Runs.back().Format.Colour != colour) {
       RichRun run{std::string(), format};
       run.Format.Colour = colour;
       paragraph.Runs.push_back(std::move(run));
     }
-    AppendUtf8(paragraph.Runs.back().Text, Win1252CodePoint(static_cast<unsigned char>(c)));
+    std::string& out = paragraph.Runs.back().Text;
+    for (; pos < end; ++pos) {
+      const auto byte = static_cast<unsigned char>(text[pos]);
+      if (byte < 0x80) {
+        out += static_cast<char>(byte);
+      } else {
+        AppendUtf8(out, Win1252CodePoint(byte));
+      }
+    }
   }
   if (open) rich.Paragraphs.push_back(std::move(paragraph));
   return rich;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "richtext/RtfReader.h"
+#include "tests/richtext/ReportFixtures.h"
 #include "tests/richtext/RichTextSamples.h"
 #include "tests/support/TestSupport.h"
 
@@ -155,6 +156,13 @@ TEST(ReadRtf, LibreOfficeDocument) {
   EXPECT_EQ(text.Paragraphs[1].Runs,
             (std::vector<RichRun>{
                 TextRun("\u5927\u65E5\u672C \u65E5\U0001F600", Format("Liberation Serif", 12))}));
+}
+
+// LibreOffice Writer's own RTF of the full center pivot report: our RTF
+// opened there, saved as a Writer document, and that saved as RTF again.
+TEST(ReadRtf, ReportAsLibreOfficeWritesItBack) {
+  EXPECT_EQ(ReadFixture("libreoffice-report.rtf"),
+            ReportRichText(LoadColouredReport("centerpivot/full")));
 }
 
 TEST(ReadRtf, BinaryDataIsSkippedWhateverItHolds) {

@@ -101,6 +101,13 @@ void frmMain::BuildSteps() {
   step4->addWidget(button(cmdBtnGenerateReport, "cmdBtnGenerateReport", "Generate Report", Frame4));
   step4->addStretch();
 
+  // Four boxes of one size.
+  int height = 0;
+  for (QGroupBox* box : {Frame1, Frame2, Frame3, Frame4}) {
+    height = std::max(height, box->minimumSizeHint().height());
+  }
+  for (QGroupBox* box : {Frame1, Frame2, Frame3, Frame4}) box->setMinimumHeight(height);
+
   setCentralWidget(central);
   QWidget::setTabOrder(OptBtnCenterPivot, OptBtnSolidSet);
   QWidget::setTabOrder(OptBtnSolidSet, cmdBtnEditExisting);

@@ -1,0 +1,579 @@
+// The main window driven through its widgets, offscreen: message boxes
+// answered through the message recorder, file dialogs through the dialog
+// stand-in, the other windows recorded.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+
+#include "app/SharedState.h"
+#include "records/DataFiles.h"
+#include "records/FieldText.h"
+#include "records/WholeFile.h"
+#include "support/QtTestSupport.h"
+#include "support/TestSupport.h"
+#include "ui/MainWindowRequests.h"
+#include "ui/frmMain.h"
+
+namespace kodra {
+namespace {
+
+using testing::FakeDialogs;
+using testing::FixturePath;
+using testing::MessageRecorder;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class RecordedMainRequests : public MainWindowRequests {
+ public:
+  void ShowMainWindow() override { Calls << "MainWindow"; }
+  void ShowDataEntry() override { Calls << "DataEntry"; }
+  void ShowAbout() override { Calls << "About"; }
+  void ShowInformation(const QString& code) override { Calls << "Information:" + code; }
+  void ShowEntryWindow() override { Calls << "EntryWindow"; }
+  void ShowReport() override { Calls << "Report"; }
+  void ShowUserData() override { Calls << "UserData"; }
+  void ShowSoilIntake() override { Calls << "SoilIntake"; }
+  void CloseForExit() override { Calls << "CloseForExit"; }
+  void CloseAllButMain() override { Calls << "CloseAllButMain"; }
+  QStringList Calls;
+};
+
+// One main window over a scratch program folder, loaded as start-up loads
+// it; the load step's messages are cleared.
+struct MainWindowTest : ::testing::Test {
+  explicit MainWindowTest(const char* name = nullptr) : dir(name ? name : TestName()) {
+    state.ProgramDir = dir.Path();
+    WindowContext context;
+    context.State = &state;
+    context.Show = messages.Fn();
+    context.Dialogs = &dialogs;
+    context.Windows = &windows;
+    context.Now = [] { return QDateTime(QDate(2024, 7, 4), QTime(9, 30)); };
+    window = std::make_unique<frmMain>(context, windows);
+    window->Load();
+    messages.Shown.clear();
+  }
+  static std::string TestName() {
+    return std::string("main_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+
+  std::string Messages() const {
+    std::string all;
+    for (const auto& m : messages.Shown) all += m.Title + ": " + m.Text + "\n";
+    return all;
+  }
+  // A file chosen in the next dialog, and Yes to the dialog's own question
+  // (create or replace) when it asks one.
+  void Choose(const std::string& path) {
+    dialogs.Files.push_back(QString::fromStdString(path));
+    messages.Answers.push_back(MsgAnswer::Yes);
+  }
+  void OpenFixture(const char* name) {
+    dialogs.Files.push_back(QString::fromStdString(FixturePath(name)));
+    window->OpenFile();
+  }
+
+  TempDir dir;
+  SharedState state;
+  MessageRecorder messages;
+  FakeDialogs dialogs;
+  RecordedMainRequests windows;
+  std::unique_ptr<frmMain> window;
+};
+
+TEST_F(MainWindowTest, LoadStepMakesTheFilesSelectsCenterPivotAndChecksTheUser) {
+  TempDir fresh("main_fresh");
+  SharedState s;
+  s.ProgramDir = fresh.Path();
+  MessageRecorder m;
+  FakeDialogs d;
+  RecordedMainRequests r;
+  frmMain w({&s, m.Fn(), &d, &r}, r);
+  w.Load();
+  EXPECT_EQ(ReadBytes(fresh.File("user.usr")).size(), 352u);
+  EXPECT_EQ(ReadBytes(fresh.File("soil.dat")).size(), 196u);
+  EXPECT_EQ(s.FileType, TestType::CenterPivot);
+  EXPECT_TRUE(w.OptBtnCenterPivot->isChecked());
+  EXPECT_FALSE(w.OptBtnSolidSet->isChecked());
+  EXPECT_EQ(w.StatusText(), "Open or Create New Data File to Begin");
+  ASSERT_EQ(m.Shown.size(), 1u);
+  EXPECT_EQ(m.Shown[0].Title, "User Settings Error");
+  EXPECT_NE(m.Shown[0].Text.find("You need to enter a telephone number.\r\n"), std::string::npos);
+  EXPECT_EQ(w.windowTitle(), "KODRA");
+}
+
+TEST_F(MainWindowTest, ActivationShowsTheCurrentFile) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(window->StatusText(), "File: ");
+  state.CenterPivotFileName = dir.File("field1.cpd");
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(window->StatusText(), "File: field1.cpd");
+  state.FileType = TestType::SolidSet;
+  QCoreApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(window->StatusText(), "File: ");
+}
+
+TEST_F(MainWindowTest, StepsStandInOrderWithTheirButtons) {
+  window->show();
+  const std::pair<QGroupBox*, const char*> frames[] = {
+      {window->Frame2, "Step 1: Choose Type File to Work With"},
+      {window->Frame3, "Step 2: Enter Data or Edit Existing Data (if needed)"},
+      {window->Frame1, "Step 3: Create New Data or Open Existing Data File"},
+      {window->Frame4, "Step 4: Create Report"},
+  };
+  int top = -1;
+  for (const auto& [frame, caption] : frames) {
+    EXPECT_EQ(frame->title(), caption);
+    EXPECT_GT(frame->y(), top) << caption;
+    EXPECT_EQ(frame->height(), window->Frame2->height()) << caption;
+    top = frame->y();
+  }
+  EXPECT_EQ(window->cmdBtnEditExisting->parentWidget(), window->Frame3);
+  EXPECT_EQ(window->cmdBtnNewDataFile->parentWidget(), window->Frame1);
+  EXPECT_EQ(window->cmdBtnOpenFile->parentWidget(), window->Frame1);
+  EXPECT_EQ(window->cmdBtnGenerateReport->parentWidget(), window->Frame4);
+  EXPECT_EQ(window->cmdBtnEditExisting->text(), "Edit Data");
+  EXPECT_EQ(window->cmdBtnNewDataFile->text(), "New Data File");
+  EXPECT_EQ(window->cmdBtnOpenFile->text(), "Open Existing Data File");
+  EXPECT_EQ(window->cmdBtnGenerateReport->text(), "Generate Report");
+}
+
+TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut) {
+  struct Item {
+    const char* menu;
+    QAction* action;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+  } items[] = {
+      {"File", window->mnuFileNew, "New Client", "Ctrl+N", true},
+      {"File", window->mnuFileOpen, "Open Existing Client", "Ctrl+O", true},
+      {"File", window->mnuFileClose, "Close Current Client", "", true},
+      {"File", window->mnuFileSave, "Save Current Information", "", true},
+      {"File", window->mnuFileSaveAs, "Save As (Current Information)", "", true},
+      {"File", window->mnuExportSummary, "Export Summary", "", true},
+      {"File", window->mnuDataPrint, "Print Data Summary", "", true},
+      {"File", window->mnuFileExit, "E&xit", "", true},
+      {"Edit", window->mnuEditUndo, "&Undo", "", false},
+      {"Edit", window->mnuEditCut, "Cu&t", "", false},
+      {"Edit", window->mnuEditCopy, "&Copy", "", false},
+      {"Edit", window->mnuEditPaste, "&Paste", "", false},
+      {"Edit", window->mnuEditPasteSpecial, "Paste &Special...", "", false},
+      {"Window", window->mnuDataEntry, "Data Entry", "", true},
+      {"Window", window->mnuViewReport, "View Report", "", true},
+      {"Window", window->mnuSoilIntake, "Soil Intake Settings", "", true},
+      {"Window", window->mnuUserSettings, "User Settings", "", true},
+      {"Help", window->mnuInstructions, "Instructions", "F1", true},
+      {"Help", window->mnuHelpAbout, "&About KODRA", "Ctrl+A", true},
+  };
+  QStringList menus;
+  for (QAction* m : window->menuBar()->actions()) menus << m->text();
+  EXPECT_EQ(menus, QStringList({"File", "Edit", "Window", "Help"}));
+  for (const Item& i : items) {
+    ASSERT_NE(i.action, nullptr) << i.caption;
+    EXPECT_EQ(i.action->text(), i.caption);
+    EXPECT_EQ(i.action->shortcut().toString(), i.shortcut) << i.caption;
+    EXPECT_EQ(i.action->isEnabled(), i.enabled) << i.caption;
+    bool found = false;
+    for (QAction* m : window->menuBar()->actions()) {
+      if (m->text() == i.menu && m->menu()->actions().contains(i.action)) found = true;
+    }
+    EXPECT_TRUE(found) << i.caption << " in " << i.menu;
+  }
+  // Separators where the menus have their lines.
+  QStringList file;
+  for (QAction* a : window->mnuFileNew->parentWidget()->actions()) {
+    file << (a->isSeparator() ? "-" : a->text());
+  }
+  EXPECT_EQ(file, QStringList({"New Client", "Open Existing Client", "Close Current Client", "-",
+                               "Save Current Information", "Save As (Current Information)", "-",
+                               "Export Summary", "-", "Print Data Summary", "-", "E&xit"}));
+  // The greyed items do nothing.
+  window->mnuEditUndo->trigger();
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_TRUE(windows.Calls.isEmpty());
+}
+
+TEST_F(MainWindowTest, ChoosingATypeClearsBothTypesAskingNothing) {
+  state.CenterPivotFileName = "a.cpd";
+  state.SolidSetFileName = "b.ssd";
+  state.CenterPivotData.ClientName[0] = 'x';
+  state.CenterPivotEditData.ClientName[0] = 'x';
+  state.SolidSetData.ClientName[0] = 'y';
+  state.SolidSetEditData.ClientName[0] = 'y';
+  QTest::mouseClick(window->OptBtnSolidSet, Qt::LeftButton);
+  EXPECT_EQ(state.FileType, TestType::SolidSet);
+  EXPECT_TRUE(state.CenterPivotFileName.empty());
+  EXPECT_TRUE(state.SolidSetFileName.empty());
+  const CenterPivotRecord zeroCp{};
+  const SolidSetRecord zeroSs{};
+  EXPECT_EQ(std::memcmp(&state.CenterPivotData, &zeroCp, sizeof zeroCp), 0);
+  EXPECT_EQ(std::memcmp(&state.CenterPivotEditData, &zeroCp, sizeof zeroCp), 0);
+  EXPECT_EQ(std::memcmp(&state.SolidSetData, &zeroSs, sizeof zeroSs), 0);
+  EXPECT_EQ(std::memcmp(&state.SolidSetEditData, &zeroSs, sizeof zeroSs), 0);
+  EXPECT_EQ(window->StatusText(), "No File Open");
+  EXPECT_TRUE(messages.Shown.empty());
+  QTest::mouseClick(window->OptBtnCenterPivot, Qt::LeftButton);
+  EXPECT_EQ(state.FileType, TestType::CenterPivot);
+}
+
+// The bytes a new file holds: the prompts at their offsets, blank-padded,
+// and zero everywhere else.
+std::string PromptRecord(
+    std::size_t size,
+    std::initializer_list<std::tuple<std::size_t, std::size_t, const char*>> fields) {
+  std::string bytes(size, '\0');
+  for (const auto& [offset, width, text] : fields) {
+    std::string field(text);
+    field.resize(width, ' ');
+    bytes.replace(offset, width, field);
+  }
+  return bytes;
+}
+
+TEST_F(MainWindowTest, NewWritesThePromptRecordAndOpensDataEntry) {
+  Choose(dir.File("field"));
+  QTest::mouseClick(window->cmdBtnNewDataFile, Qt::LeftButton);
+  const std::string path = dir.File("field.cpd");
+  EXPECT_EQ(ReadBytes(path), PromptRecord(9002, {{420, 35, "Choose Soil Type"},
+                                                 {455, 35, "Soil Slope"},
+                                                 {565, 50, "Choose Common Tillage"},
+                                                 {1615, 50, "Select Manufacturer"},
+                                                 {1665, 35, "Select Type Sprinkler"},
+                                                 {1866, 50, "Choose Operating Time"}}));
+  EXPECT_EQ(state.CenterPivotFileName, path);
+  EXPECT_EQ(window->StatusText(), "File: field.cpd");
+  EXPECT_EQ(windows.Calls, QStringList({"EntryWindow"}));
+  ASSERT_EQ(dialogs.FileRequests.size(), 1u);
+  const FileDialogRequest& r = dialogs.FileRequests[0];
+  EXPECT_EQ(r.Kind, FileDialogRequest::Mode::Save);
+  EXPECT_EQ(r.Title, "Create New Data File - Center Pivot System");
+  EXPECT_EQ(r.Filter, "All Files (*.cpd)|*.cpd");
+  EXPECT_EQ(r.DefaultSuffix, "cpd");
+  EXPECT_TRUE(r.ConfirmOverwrite && r.ConfirmCreate && r.FolderMustExist);
+  // The dialog asked before creating the file.
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_NE(messages.Shown[0].Text.find("Do you want to create it?"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, NewSolidSetOverALongerFileKeepsItsTail) {
+  QTest::mouseClick(window->OptBtnSolidSet, Qt::LeftButton);
+  const std::string path = dir.File("old.ssd");
+  WriteBytes(path, std::string(10930, 'Z') + "TAIL");
+  Choose(path);
+  window->mnuFileNew->trigger();
+  EXPECT_EQ(ReadBytes(path), PromptRecord(10930, {{385, 35, "Choose Soil Type"},
+                                                  {420, 35, "Soil Slope"},
+                                                  {530, 50, "Conventional"},
+                                                  {1080, 50, "Sprinkler Manufacturer"},
+                                                  {1777, 50, "Choose Operating Time"}}) +
+                                 "TAIL");
+  EXPECT_EQ(dialogs.FileRequests.at(0).Title, "Create New Data File - Solid Set System");
+  EXPECT_EQ(dialogs.FileRequests.at(0).Filter, "All Files (*.ssd)|*.ssd");
+  EXPECT_NE(messages.Shown.at(0).Text.find("already exists"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, NewCancelledLeavesNoFileOpen) {
+  OpenFixture("centerpivot/full.cpd");
+  ASSERT_FALSE(state.CenterPivotFileName.empty());
+  window->NewFile();
+  EXPECT_TRUE(state.CenterPivotFileName.empty());
+  EXPECT_EQ(window->StatusText(), "No File Open");
+  EXPECT_TRUE(windows.Calls.isEmpty());
+}
+
+TEST_F(MainWindowTest, NewThatCannotWriteSaysSo) {
+  FailNthWriteForTesting(1);
+  Choose(dir.File("x.cpd"));
+  window->NewFile();
+  FailNthWriteForTesting(0);
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(messages.Shown[1].Title, "File Save Error");
+  EXPECT_EQ(messages.Shown[1].Text, "Error in saving file. Please check drives and disk space.");
+  EXPECT_EQ(messages.Shown[1].Icon, MsgIcon::Critical);
+  EXPECT_TRUE(state.CenterPivotFileName.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.File("x.cpd")));
+  EXPECT_TRUE(windows.Calls.isEmpty());
+}
+
+TEST_F(MainWindowTest, OpenReadsTheRecordAndKeepsTheEditCopy) {
+  state.CenterPivotEditData.ClientName[0] = 'e';
+  OpenFixture("centerpivot/full.cpd");
+  EXPECT_EQ(state.CenterPivotFileName, FixturePath("centerpivot/full.cpd"));
+  const std::string bytes = ReadBytes(FixturePath("centerpivot/full.cpd"));
+  EXPECT_EQ(std::memcmp(&state.CenterPivotData, bytes.data(), sizeof state.CenterPivotData), 0);
+  EXPECT_EQ(state.CenterPivotEditData.ClientName[0], 'e');
+  EXPECT_EQ(window->StatusText(), "File: full.cpd");
+  EXPECT_TRUE(messages.Shown.empty());
+  const FileDialogRequest& r = dialogs.FileRequests.at(0);
+  EXPECT_EQ(r.Kind, FileDialogRequest::Mode::Open);
+  EXPECT_EQ(r.Title, "Open Center Pivot Data");
+  EXPECT_TRUE(r.DefaultSuffix.isEmpty());
+  EXPECT_FALSE(r.ConfirmOverwrite || r.ConfirmCreate || r.FolderMustExist);
+}
+
+TEST_F(MainWindowTest, OpenOfAShortOrMissingFileLoadsNothingAndSaysWhy) {
+  OpenFixture("centerpivot/full.cpd");
+  const CenterPivotRecord before = state.CenterPivotData;
+  WriteBytes(dir.File("short.cpd"), std::string(100, 'x'));
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {{dir.File("short.cpd"), "too short"}, {dir.File("gone.cpd"), "does not exist"}};
+  for (const Case& c : cases) {
+    messages.Shown.clear();
+    dialogs.Files.push_back(QString::fromStdString(c.path));
+    window->OpenFile();
+    ASSERT_EQ(messages.Shown.size(), 1u) << c.path;
+    EXPECT_EQ(messages.Shown[0].Title, "File Open Error");
+    EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::Critical);
+    EXPECT_NE(messages.Shown[0].Text.find(c.path), std::string::npos) << Messages();
+    EXPECT_NE(messages.Shown[0].Text.find(c.reason), std::string::npos) << Messages();
+    EXPECT_EQ(state.CenterPivotFileName, FixturePath("centerpivot/full.cpd"));
+    EXPECT_EQ(std::memcmp(&state.CenterPivotData, &before, sizeof before), 0);
+  }
+}
+
+TEST_F(MainWindowTest, OpenButtonAsksBeforeClosingTheOpenFile) {
+  OpenFixture("centerpivot/full.cpd");
+  messages.Answers = {MsgAnswer::No};
+  window->cmdBtnOpenFile->click();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0].Title, "Open File");
+  EXPECT_EQ(messages.Shown[0].Text, "Close current file and open a new file?\r\r");
+  EXPECT_EQ(messages.Shown[0].Buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(state.CenterPivotFileName.empty());
+  // Yes, then the dialog cancelled: no file open.
+  messages.Answers = {MsgAnswer::Yes};
+  window->cmdBtnOpenFile->click();
+  EXPECT_TRUE(state.CenterPivotFileName.empty());
+  EXPECT_EQ(window->StatusText(), "No File Open");
+  // With no file open it opens without asking.
+  messages.Shown.clear();
+  OpenFixture("centerpivot/full.cpd");
+  window->CloseFile();
+  dialogs.Files.push_back(QString::fromStdString(FixturePath("centerpivot/zeros.cpd")));
+  window->cmdBtnOpenFile->click();
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(state.CenterPivotFileName, FixturePath("centerpivot/zeros.cpd"));
+}
+
+TEST_F(MainWindowTest, CloseClearsTheCurrentTypeOnly) {
+  OpenFixture("centerpivot/full.cpd");
+  state.SolidSetFileName = "keep.ssd";
+  window->mnuFileClose->trigger();
+  EXPECT_TRUE(state.CenterPivotFileName.empty());
+  EXPECT_EQ(state.SolidSetFileName, "keep.ssd");
+  const CenterPivotRecord zero{};
+  EXPECT_EQ(std::memcmp(&state.CenterPivotData, &zero, sizeof zero), 0);
+  EXPECT_EQ(window->StatusText(), "No File Open");
+}
+
+TEST_F(MainWindowTest, SaveAndSaveAsWriteTheWorkingRecord) {
+  const std::string path = dir.File("work.cpd");
+  std::filesystem::copy_file(FixturePath("centerpivot/full.cpd"), path);
+  dialogs.Files.push_back(QString::fromStdString(path));
+  window->OpenFile();
+  WriteField(state.CenterPivotData.ClientName, "Changed");
+  window->mnuFileSave->trigger();
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(ReadBytes(path).substr(0, 9), "Changed  ");
+
+  Choose(dir.File("copy"));
+  window->mnuFileSaveAs->trigger();
+  EXPECT_EQ(ReadBytes(dir.File("copy.cpd")), ReadBytes(path));
+  EXPECT_EQ(state.CenterPivotFileName, dir.File("copy.cpd"));
+  EXPECT_EQ(window->StatusText(), "File: copy.cpd");
+  EXPECT_EQ(dialogs.FileRequests.back().Title, "Save Center Pivot Data As - Enter File Name");
+  EXPECT_EQ(dialogs.FileRequests.back().DefaultSuffix, "cpd");
+}
+
+TEST_F(MainWindowTest, SaveWithNoFileAsksForOne) {
+  window->SaveFile();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0].Title, "No Data File Open");
+  EXPECT_EQ(messages.Shown[0].Text, "Please create a new file or open an existing file first");
+}
+
+TEST_F(MainWindowTest, FailedSavesSayFileSaveErrorAndKeepTheOldFile) {
+  const std::string path = dir.File("keep.cpd");
+  std::filesystem::copy_file(FixturePath("centerpivot/full.cpd"), path);
+  dialogs.Files.push_back(QString::fromStdString(path));
+  window->OpenFile();
+  const std::string old = ReadBytes(path);
+  WriteField(state.CenterPivotData.ClientName, "Lost?");
+
+  FailNthWriteForTesting(1);
+  window->SaveFile();
+  EXPECT_EQ(ReadBytes(path), old);
+
+  FailNthWriteForTesting(1);
+  Choose(path);  // replace it
+  window->SaveFileAs();
+  FailNthWriteForTesting(0);
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(state.CenterPivotFileName, path);
+
+  std::vector<std::string> titles;
+  for (const auto& m : messages.Shown) titles.push_back(m.Title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"File Save Error",
+                                              "Save Center Pivot Data As - Enter File Name",
+                                              "File Save Error"}));
+}
+
+TEST_F(MainWindowTest, ExportSummaryWritesTheExportTextAndALineEnd) {
+  OpenFixture("centerpivot/full.cpd");
+  Choose(dir.File("export"));
+  window->mnuExportSummary->trigger();
+  EXPECT_EQ(ReadBytes(dir.File("export.txt")),
+            ReadBytes(FixturePath("centerpivot/full.export.txt")) + "\r\n");
+  const FileDialogRequest& r = dialogs.FileRequests.back();
+  EXPECT_EQ(r.Title, "Save Center Pivot Data As - Enter File Name");
+  EXPECT_EQ(r.Filter, "Text Files (*.txt)|*.txt");
+  EXPECT_EQ(r.DefaultSuffix, "txt");
+
+  // Whole or nothing: a failed write keeps the old export.
+  messages.Shown.clear();
+  FailNthWriteForTesting(1);
+  Choose(dir.File("export.txt"));
+  window->ExportSummary();
+  FailNthWriteForTesting(0);
+  EXPECT_EQ(ReadBytes(dir.File("export.txt")),
+            ReadBytes(FixturePath("centerpivot/full.export.txt")) + "\r\n");
+  EXPECT_EQ(messages.Shown.back().Title, "File Save Error");
+}
+
+TEST_F(MainWindowTest, PrintDataSummaryNeedsANameOfThreeCharacters) {
+  struct Case {
+    const char* name;
+    bool shown;
+  } cases[] = {{"", false}, {"a", false}, {"ab", false}, {"abc", true}};
+  for (const Case& c : cases) {
+    messages.Shown.clear();
+    windows.Calls.clear();
+    state.CenterPivotFileName = c.name;
+    window->mnuDataPrint->trigger();
+    if (c.shown) {
+      EXPECT_TRUE(messages.Shown.empty()) << c.name;
+      EXPECT_EQ(windows.Calls, QStringList({"Information:CPData"}));
+    } else {
+      ASSERT_EQ(messages.Shown.size(), 1u) << c.name;
+      EXPECT_EQ(messages.Shown[0].Title, "No Open File");
+      EXPECT_EQ(messages.Shown[0].Text, "No File is open.");
+      EXPECT_TRUE(windows.Calls.isEmpty());
+    }
+  }
+  state.FileType = TestType::SolidSet;
+  state.SolidSetFileName = "abc";
+  window->PrintDataSummary();
+  EXPECT_EQ(windows.Calls.back(), "Information:SSData");
+}
+
+TEST_F(MainWindowTest, DataEntryAsksItsTwoQuestionsWithoutAFile) {
+  struct Case {
+    std::vector<MsgAnswer> answers;
+    std::vector<std::string> titles;
+    int dialogs;  // file dialogs opened
+  } cases[] = {
+      {{MsgAnswer::Yes}, {"Open Existing File"}, 1},
+      {{MsgAnswer::No, MsgAnswer::Yes}, {"Open Existing File", "Create New File"}, 1},
+      {{MsgAnswer::No, MsgAnswer::No}, {"Open Existing File", "Create New File"}, 0},
+  };
+  for (const Case& c : cases) {
+    messages.Shown.clear();
+    dialogs.FileRequests.clear();
+    messages.Answers.assign(c.answers.begin(), c.answers.end());
+    // A name whose file was deleted counts as no file.
+    state.CenterPivotFileName = dir.File("deleted.cpd");
+    window->mnuDataEntry->trigger();
+    std::vector<std::string> titles;
+    for (const auto& m : messages.Shown) titles.push_back(m.Title);
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(dialogs.FileRequests.size(), static_cast<std::size_t>(c.dialogs));
+    EXPECT_TRUE(windows.Calls.isEmpty());
+  }
+  EXPECT_EQ(messages.Shown[0].Text,
+            "You have not created or opened a data file.\rWould you like to open an existing "
+            "file?");
+  EXPECT_EQ(messages.Shown[1].Text, "Would you like to create a new file?");
+}
+
+TEST_F(MainWindowTest, DataEntryWithAFileCopiesTheWorkingRecordAndShowsTheWindow) {
+  OpenFixture("centerpivot/full.cpd");
+  window->DataEntry();
+  EXPECT_TRUE(messages.Shown.empty());
+  EXPECT_EQ(
+      std::memcmp(&state.CenterPivotEditData, &state.CenterPivotData, sizeof state.CenterPivotData),
+      0);
+  EXPECT_EQ(windows.Calls, QStringList({"EntryWindow"}));
+}
+
+TEST_F(MainWindowTest, EditDataNeedsAnOpenFileOfEitherType) {
+  window->cmdBtnEditExisting->click();
+  ASSERT_EQ(messages.Shown.size(), 1u);
+  EXPECT_EQ(messages.Shown[0].Title, "No Data File Open");
+  EXPECT_TRUE(windows.Calls.isEmpty());
+  OpenFixture("centerpivot/full.cpd");
+  window->cmdBtnEditExisting->click();
+  EXPECT_EQ(windows.Calls, QStringList({"EntryWindow"}));
+}
+
+TEST_F(MainWindowTest, ViewReportNeedsAFileNameOfTheCurrentType) {
+  window->cmdBtnGenerateReport->click();
+  state.FileType = TestType::SolidSet;
+  window->ViewReport();
+  ASSERT_EQ(messages.Shown.size(), 2u);
+  EXPECT_EQ(messages.Shown[0].Title, "No Data File Open");
+  EXPECT_EQ(messages.Shown[0].Text,
+            "No center pivot file loaded. \rPlease open existing file or create new file.\r");
+  EXPECT_EQ(messages.Shown[1].Text,
+            "No solid set file loaded. \rPlease open existing file or create new file.\r");
+  EXPECT_TRUE(windows.Calls.isEmpty());
+  // Any name will do, even one whose file is gone.
+  state.SolidSetFileName = "x";
+  window->mnuViewReport->trigger();
+  EXPECT_EQ(windows.Calls, QStringList({"Report"}));
+}
+
+TEST_F(MainWindowTest, TheOtherWindowsAreAskedFor) {
+  window->mnuInstructions->trigger();
+  window->mnuHelpAbout->trigger();
+  window->mnuUserSettings->trigger();
+  window->mnuSoilIntake->trigger();
+  window->mnuFileExit->trigger();
+  EXPECT_EQ(windows.Calls, QStringList({"Information:Help", "About", "UserData", "SoilIntake",
+                                        "CloseForExit", "CloseAllButMain"}));
+}
+
+TEST_F(MainWindowTest, DialogsStartInTheDefaultFolderWhenItExists) {
+  // A folder that fits in the 50 characters of the field.
+  const std::string tmp = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string folder;
+    QString start;
+  } cases[] = {
+      {"  " + tmp + "  ", QString::fromStdString(tmp)},
+      {tmp + "/kodra-missing-folder", QString()},
+      {"", QString()},
+  };
+  for (const Case& c : cases) {
+    WriteField(state.UserSettings.DefaultDirectory, c.folder);
+    window->OpenFile();
+    EXPECT_EQ(dialogs.FileRequests.back().StartFolder, c.start) << c.folder;
+  }
+}
+
+}  // namespace
+}  // namespace kodra

@@ -1,5 +1,6 @@
 #include "app/UserSettings.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "records/FieldText.h"
@@ -10,7 +11,15 @@ std::string UserFilePath(const std::string& programDir) {
   return programDir + "/user.usr";
 }
 
+std::string DefaultDataFolder(const std::string& programDir, const std::string& homeDir) {
+  constexpr std::size_t width = sizeof(UserRecord::DefaultDirectory);
+  if (programDir.size() <= width) return programDir;
+  if (!homeDir.empty() && homeDir.size() <= width) return homeDir;
+  return {};
+}
+
 void SetDefaultUserSettings(UserRecord& user, const std::string& programDir) {
+  const char* home = std::getenv("HOME");
   std::memset(&user, 0, sizeof user);
   WriteField(user.UserName, "");
   WriteField(user.Company, "");
@@ -18,7 +27,7 @@ void SetDefaultUserSettings(UserRecord& user, const std::string& programDir) {
   WriteField(user.CityStateZip, "");
   WriteField(user.Phone, "");
   WriteField(user.EMail, "");
-  WriteField(user.DefaultDirectory, programDir);
+  WriteField(user.DefaultDirectory, DefaultDataFolder(programDir, home ? home : ""));
   user.SettingsComplete = 0;
 }
 

@@ -12,8 +12,15 @@ namespace kodra {
 
 std::string UserFilePath(const std::string& programDir);
 
-// Six blank details, the program's folder (cut to 50 characters) as the
-// default folder, SettingsComplete 0.
+// The folder a first start offers the file dialogs: the program's folder
+// when it fits the 50 characters of DefaultDirectory, else the user's home
+// folder when that fits, else nothing (the dialogs then start where the
+// platform puts them). A folder cut to 50 characters would name a folder
+// that does not exist.
+std::string DefaultDataFolder(const std::string& programDir, const std::string& homeDir);
+
+// Six blank details, DefaultDataFolder (with $HOME) as the default folder,
+// SettingsComplete 0.
 void SetDefaultUserSettings(UserRecord& user, const std::string& programDir);
 
 // Reads user.usr, creating it with the defaults when it is missing, and

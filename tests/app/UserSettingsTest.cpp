@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -27,6 +28,13 @@ const char* const AllSixMissing =
     "You may also change the default file location.\r\n\r\n"
     "Please choose 'User Settings' on the 'Window' menu.\r\n\r\n";
 
+// The default folder a first start in `programDir` stores (the rule is
+// tested on its own below).
+std::string FirstStartFolder(const std::string& programDir) {
+  const char* home = std::getenv("HOME");
+  return DefaultDataFolder(programDir, home ? home : "");
+}
+
 TEST(UserSettings, FirstStartCreatesTheFileWithDefaults) {
   TempDir dir("user-first-start");
   UserRecord user;
@@ -35,7 +43,7 @@ TEST(UserSettings, FirstStartCreatesTheFileWithDefaults) {
   const std::string bytes = ReadBytes(dir.File("user.usr"));
   ASSERT_EQ(bytes.size(), 352u);
   EXPECT_EQ(bytes.substr(0, 300), std::string(300, ' '));
-  std::string folder = dir.Path().substr(0, 50);
+  std::string folder = FirstStartFolder(dir.Path());
   folder.resize(50, ' ');
   EXPECT_EQ(bytes.substr(300, 50), folder);
   EXPECT_EQ(bytes.substr(350, 2), std::string("\0\0", 2));
@@ -50,12 +58,31 @@ TEST(UserSettings, FirstStartCreatesTheFileWithDefaults) {
   EXPECT_EQ(messages.Shown[0].Buttons, MsgButtons::Ok);
 }
 
-TEST(UserSettings, LongProgramFolderIsCutTo50Characters) {
+TEST(UserSettings, FirstStartFolderIsOneThatFitsWhole) {
+  const std::string fifty = "/" + std::string(49, 'p');
+  struct Case {
+    std::string program, home, folder;
+  } cases[] = {
+      {"/opt/kodra", "/home/ann", "/opt/kodra"},
+      {fifty, "/home/ann", fifty},
+      {fifty + "q", "/home/ann", "/home/ann"},
+      {fifty + "q", "/" + std::string(50, 'h'), ""},
+      {fifty + "q", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DefaultDataFolder(c.program, c.home), c.folder) << c.program;
+  }
+}
+
+TEST(UserSettings, LongProgramFolderGivesTheHomeFolder) {
   TempDir dir("user-long-folder-name-" + std::string(40, 'x'));
+  ASSERT_GT(dir.Path().size(), 50u);
+  const char* home = std::getenv("HOME");
+  ::setenv("HOME", "/home/ann", 1);
   UserRecord user;
   ASSERT_TRUE(LoadUserSettings(dir.Path(), user).Ok());
-  ASSERT_GT(dir.Path().size(), 50u);
-  EXPECT_EQ(ReadField(user.DefaultDirectory), dir.Path().substr(0, 50));
+  if (home) ::setenv("HOME", home, 1);
+  EXPECT_EQ(ReadField(user.DefaultDirectory), "/home/ann");
 }
 
 TEST(UserSettings, ExistingFileIsLoadedAndAShortOneBroughtToFullLength) {
@@ -91,7 +118,7 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
   const FileResult r = LoadUserSettings(dir.Path(), user);
   EXPECT_FALSE(r.Ok());
   EXPECT_EQ(r.Path, dir.File("user.usr"));
-  EXPECT_EQ(ReadField(user.DefaultDirectory), dir.Path().substr(0, 50));
+  EXPECT_EQ(ReadField(user.DefaultDirectory), FirstStartFolder(dir.Path()));
   EXPECT_EQ(ReadField(user.UserName), "");
 
   if (::geteuid() != 0) {
@@ -100,7 +127,7 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
         locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     UserRecord u2;
     EXPECT_FALSE(LoadUserSettings(locked.Path(), u2).Ok());
-    EXPECT_EQ(ReadField(u2.DefaultDirectory), locked.Path().substr(0, 50));
+    EXPECT_EQ(ReadField(u2.DefaultDirectory), FirstStartFolder(locked.Path()));
   }
 }
 

@@ -13,7 +13,9 @@
 #include "ui/ProgramWindows.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
+#include "ui/frmSoilIntake.h"
 #include "ui/frmSplash.h"
+#include "ui/frmUserData.h"
 
 namespace kodra {
 
@@ -31,12 +33,12 @@ QWidget* MakeAboutWindow(const WindowContext& context) {
   return new frmAbout(context);
 }
 
-QWidget* MakeUserDataWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("User Data"), {});
+QWidget* MakeUserDataWindow(const WindowContext& context) {
+  return new frmUserData(context);
 }
 
-QWidget* MakeSoilIntakeWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("Soil Intake Rates"), {});
+QWidget* MakeSoilIntakeWindow(const WindowContext& context) {
+  return new frmSoilIntake(context);
 }
 
 QWidget* MakeReportWindow(const WindowContext&) {

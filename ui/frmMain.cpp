@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +45,17 @@ frmMain::frmMain(const WindowContext& context, MainWindowRequests& windows)
   BuildSteps();
   BuildMenus();
   status_ = new StatusPanels(statusBar(), context_.Now);
+  // Room for the longest status text beside the date and the time.
+  if (auto* text = statusBar()->findChild<QLabel*>(QStringLiteral("statusText"))) {
+    text->setMinimumWidth(text->fontMetrics().horizontalAdvance(
+                              QStringLiteral("Open or Create New Data File to Begin")) +
+                          16);
+  }
+  int panels = 0;
+  for (const QLabel* panel : statusBar()->findChildren<QLabel*>()) {
+    panels += std::max(panel->minimumWidth(), panel->sizeHint().width()) + 12;
+  }
+  setMinimumWidth(panels + 24);
 }
 
 void frmMain::BuildSteps() {

@@ -61,6 +61,7 @@ frmSoilIntake::frmSoilIntake(const WindowContext& context) : context_(context) {
       ApplyNumericKeys(rate);
       rate->setAlignment(Qt::AlignRight);
       rate->setMinimumWidth(rateWidth);
+      rate->setMaximumWidth(rateWidth * 3 / 2);
     }
     grid->addWidget(txtBoxSoil[i], k + 1, 0);
     grid->addWidget(txtBoxMin[i], k + 1, 1);

@@ -38,6 +38,7 @@ frmSplash::frmSplash(const WindowContext&) : QWidget(nullptr, Qt::SplashScreen) 
 
   picLogo = new PictureView(QString::fromLatin1(LogoResource), 200, frame);
   picLogo->setObjectName(QStringLiteral("picLogo"));
+  picLogo->setMinimumSize(picLogo->sizeHint());
   picLogo->setCursor(Qt::PointingHandCursor);
   picLogo->setToolTip(tr("Click to close"));
   connect(picLogo, &PictureView::clicked, this, &QWidget::close);
@@ -50,6 +51,7 @@ frmSplash::frmSplash(const WindowContext&) : QWidget(nullptr, Qt::SplashScreen) 
                      1.1, true);
 
   auto* text = new QVBoxLayout;
+  text->setSpacing(4);
   text->addWidget(Label1);
   text->addWidget(Label2);
   text->addSpacing(12);
@@ -60,7 +62,7 @@ frmSplash::frmSplash(const WindowContext&) : QWidget(nullptr, Qt::SplashScreen) 
   for (const char* line : SplashCredits) {
     text->addWidget(MakeLabel(QString::fromLatin1(line), QString::fromLatin1(names[i++]), frame));
   }
-  text->addStretch();
+  text->addStretch(1);
 
   auto* inner = new QHBoxLayout(frame);
   inner->setContentsMargins(24, 24, 24, 24);

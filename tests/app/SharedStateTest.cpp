@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "app/SharedState.h"
+#include "app/UserSettings.h"
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
 #include "support/TestSupport.h"
@@ -68,7 +70,9 @@ TEST(ProgramFiles, FoldersInTheWayAreReportedOnceWithTheirPaths) {
   EXPECT_NE(text.find(dir.File("user.usr")), std::string::npos);
   EXPECT_NE(text.find(dir.File("soil.dat")), std::string::npos);
   EXPECT_EQ(ReadField(state->SoilTable.Entry(1).Description), "Sand");
-  EXPECT_EQ(ReadField(state->UserSettings.DefaultDirectory), dir.Path().substr(0, 50));
+  const char* home = std::getenv("HOME");
+  EXPECT_EQ(ReadField(state->UserSettings.DefaultDirectory),
+            DefaultDataFolder(dir.Path(), home ? home : ""));
 }
 
 }  // namespace

@@ -31,29 +31,33 @@ void SetDefaultUserSettings(UserRecord& user, const std::string& programDir) {
   user.SettingsComplete = 0;
 }
 
+Expected<UserRecord, FileResult> ReadUserFile(const std::string& path) {
+  UserRecord read;
+  std::memset(&read, 0, sizeof read);
+  std::size_t got = 0;
+  const FileResult r = ReadRecordPart(path, 1, &read, sizeof read, got);
+  if (!r.Ok() && r.Error != FileError::TooShort) return Unexpected(r);  // empty: a zero record
+  return read;
+}
+
 FileResult LoadUserSettings(const std::string& programDir, UserRecord& user) {
   const std::string path = UserFilePath(programDir);
   UserRecord defaults;
   SetDefaultUserSettings(defaults, programDir);
 
-  UserRecord read;
-  std::memset(&read, 0, sizeof read);
-  std::size_t got = 0;
-  FileResult r = ReadRecordPart(path, 1, &read, sizeof read, got);
-  if (r.Error == FileError::Missing || r.Error == FileError::NotAFile) {
+  Expected<UserRecord, FileResult> read = ReadUserFile(path);
+  if (!read &&
+      (read.Error().Error == FileError::Missing || read.Error().Error == FileError::NotAFile)) {
     user = defaults;
     FileResult w = WriteRecord(path, 1, &defaults, sizeof defaults);
     if (!w.Ok()) return w;
-    // Created: load it as any existing file.
-    std::memset(&read, 0, sizeof read);
-    r = ReadRecordPart(path, 1, &read, sizeof read, got);
+    read = ReadUserFile(path);  // created: loaded as any existing file
   }
-  if (r.Error == FileError::TooShort) r.Error = FileError::None;  // empty file: a zero record
-  if (!r.Ok()) {
+  if (!read) {
     user = defaults;
-    return r;
+    return read.Error();
   }
-  user = read;
+  user = *read;
   // Written back unchanged, which also brings a short file to full length.
   return WriteRecord(path, 1, &user, sizeof user);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/Expected.h"
 #include "app/MessageBox.h"
 #include "records/RecordFile.h"
 #include "records/UserRecord.h"
@@ -31,6 +32,12 @@ void SetDefaultUserSettings(UserRecord& user, const std::string& programDir);
 FileResult LoadUserSettings(const std::string& programDir, UserRecord& user);
 
 FileResult SaveUserSettings(const std::string& programDir, const UserRecord& user);
+
+// Reads the user record of the file at `path` and never writes to it: a
+// file shorter than the record is read as far as it goes (the rest of the
+// record zero bytes, so an empty file gives a record of zeros). A missing
+// file, a folder or a file that cannot be read is the failure.
+Expected<UserRecord, FileResult> ReadUserFile(const std::string& path);
 
 // True when the details are complete; otherwise shows "User Settings Error"
 // listing what is missing and returns false.

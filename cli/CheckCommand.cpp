@@ -1,5 +1,3 @@
-#include "analysis/centerpivot/CheckCenterPivotData.h"
-#include "analysis/solidset/CheckSolidSetData.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 #include "cli/JsonFields.h"
@@ -7,12 +5,6 @@
 namespace kodra::cli {
 
 namespace {
-
-std::string Joined(const std::vector<std::string>& findings) {
-  std::string text;
-  for (const std::string& f : findings) text += f;
-  return text;
-}
 
 nlohmann::ordered_json JsonList(const std::vector<std::string>& findings) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -26,10 +18,10 @@ std::string CheckText(const DataCheckFindings& findings) {
     return "No errors or warnings.\r\n";
   }
   std::string text;
-  if (!findings.Errors.empty()) text += "Errors:\r\n" + Joined(findings.Errors);
+  if (!findings.Errors.empty()) text += "Errors:\r\n" + JoinFindings(findings.Errors);
   if (!findings.Warnings.empty()) {
     if (!text.empty()) text += "\r\n";
-    text += "Warnings:\r\n" + Joined(findings.Warnings);
+    text += "Warnings:\r\n" + JoinFindings(findings.Warnings);
   }
   return text;
 }
@@ -39,9 +31,7 @@ FileOutcome CheckFile(DataFileInput& input, const CommandContext& context, const
   // The findings are this command's output; the two boxes the windows
   // show for them are only listed in the JSON "messages".
   const MessageFn boxes = context.Options.Format == OutputFormat::Json ? show : MessageFn{};
-  Expected<DataCheckFindings> checked = input.CenterPivot
-                                            ? CheckCenterPivotData(*input.CenterPivot, boxes)
-                                            : CheckSolidSetData(*input.SolidSet, boxes);
+  Expected<DataCheckFindings> checked = CheckData(input.Test(), boxes);
   if (!checked) {
     // A grid count that is not a number ends the check; the report
     // shows this box and creates no report.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/EitherTest.h"
 #include "records/CenterPivotRecord.h"
 #include "records/SolidSetRecord.h"
 #include "records/TestType.h"
@@ -18,6 +19,11 @@ struct DataFileInput {
   std::unique_ptr<SolidSetRecord> SolidSet;        // set for a solid set test
   std::string Error;                               // why the file cannot be used
   bool Ok() const { return Error.empty(); }
+  // The record read; only when Ok().
+  EitherTest Test() const {
+    if (CenterPivot) return CenterPivot.get();
+    return SolidSet.get();
+  }
 };
 
 // The absolute path of `path`, as the windows hold a file name.

@@ -1,6 +1,4 @@
-#include "analysis/centerpivot/CenterPivotSummary.h"
 #include "analysis/reporttext/ReportText.h"
-#include "analysis/solidset/SolidSetSummary.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 
@@ -10,9 +8,7 @@ namespace {
 
 FileOutcome ExportFile(DataFileInput& input, const CommandContext&, const MessageFn& show) {
   FileOutcome outcome;
-  Expected<std::string> text = input.CenterPivot
-                                   ? CenterPivotExportSummary(*input.CenterPivot, show)
-                                   : SolidSetExportSummary(*input.SolidSet, show);
+  Expected<std::string> text = ExportSummary(input.Test(), show);
   if (!text) {
     // The main window would only say that saving failed; the reason is
     // the data (a grid count that is not a number, too many points).

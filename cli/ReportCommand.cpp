@@ -1,6 +1,4 @@
-#include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/reporttext/ReportHtml.h"
-#include "analysis/solidset/SolidSetReport.h"
 #include "app/Win1252.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
@@ -13,12 +11,7 @@ namespace {
 FileOutcome ReportFile(DataFileInput& input, const CommandContext& context, const MessageFn& show) {
   // The header prints the file's full path, as the windows hold it.
   const ReportContext where{Utf8ToWin1252(FullPath(input.Path)), context.Clock};
-  ReportText report;
-  if (input.CenterPivot) {
-    report = BuildCenterPivotReport(*input.CenterPivot, context.User, where, show).Report;
-  } else {
-    report = BuildSolidSetReport(*input.SolidSet, context.User, where, show).Report;
-  }
+  ReportText report = BuildReport(input.Test(), context.User, where, show).Report;
   FileOutcome outcome;
   if (context.Options.Format == OutputFormat::Html) {
     outcome.Text = ReportHtml(report.Text);

@@ -5,9 +5,7 @@
 
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/CenterPivotResults.h"
-#include "analysis/centerpivot/CheckCenterPivotData.h"
 #include "analysis/centerpivot/ComputeCenterPivot.h"
-#include "analysis/solidset/CheckSolidSetData.h"
 #include "analysis/solidset/ComputeSolidSet.h"
 #include "analysis/solidset/SolidSetResults.h"
 #include "cli/CommandRunner.h"
@@ -137,20 +135,18 @@ struct ComputedFigures {
 // figures; such a file gets no figures at all.
 ComputedFigures ComputeFigures(DataFileInput& input, const MessageFn& show) {
   ComputedFigures computed;
+  const Expected<DataCheckFindings> found = CheckData(input.Test(), show);
+  if (!found || !found->Ok()) return computed;
+  computed.Reason = NoFigures::ComputationFailed;
   if (input.CenterPivot) {
-    const Expected<DataCheckFindings> found = CheckCenterPivotData(*input.CenterPivot, show);
-    if (!found || !found->Ok()) return computed;
     CenterPivotResults results{};
     if (ComputeCenterPivot(*input.CenterPivot, results, show)) {
       computed.Figures = CenterPivotRow(*input.CenterPivot, results);
     }
   } else {
-    const Expected<DataCheckFindings> found = CheckSolidSetData(*input.SolidSet, show);
-    if (!found || !found->Ok()) return computed;
     SolidSetResults results{};
     if (ComputeSolidSet(*input.SolidSet, results, show)) computed.Figures = SolidSetRow(results);
   }
-  computed.Reason = NoFigures::ComputationFailed;
   return computed;
 }
 

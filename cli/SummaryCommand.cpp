@@ -1,5 +1,3 @@
-#include "analysis/centerpivot/CenterPivotSummary.h"
-#include "analysis/solidset/SolidSetSummary.h"
 #include "app/Win1252.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
@@ -12,9 +10,7 @@ FileOutcome SummaryFile(DataFileInput& input, const CommandContext& context,
                         const MessageFn& show) {
   const ReportContext where{Utf8ToWin1252(FullPath(input.Path)), context.Clock};
   FileOutcome outcome;
-  Expected<std::string> summary = input.CenterPivot
-                                      ? CenterPivotDataSummary(*input.CenterPivot, where, show)
-                                      : SolidSetDataSummary(*input.SolidSet, where, show);
+  Expected<std::string> summary = DataSummary(input.Test(), where, show);
   if (summary) {
     outcome.Text = std::move(*summary);
   } else {

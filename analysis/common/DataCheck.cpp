@@ -1,15 +1,12 @@
 #include "analysis/common/DataCheck.h"
 
 namespace kodra {
-namespace {
 
-std::string Joined(const std::vector<std::string>& findings) {
+std::string JoinFindings(const std::vector<std::string>& findings) {
   std::string text;
   for (const std::string& f : findings) text += f;
   return text;
 }
-
-}  // namespace
 
 std::string Finding(std::string_view text) {
   std::string line(text);
@@ -49,13 +46,13 @@ void ShowDataCheckBoxes(const DataCheckFindings& found, const MessageFn& show) {
   // One rule for both checks: a box for any finding at all.
   if (!found.Errors.empty()) {
     show("Errors in Data",
-         "You Have Errors That Will Prevent Report Creation.\r\n\r\n" + Joined(found.Errors) +
+         "You Have Errors That Will Prevent Report Creation.\r\n\r\n" + JoinFindings(found.Errors) +
              "\r\n\r\nPlease Correct Entries.",
          MsgIcon::Critical, MsgButtons::Ok);
   }
   if (!found.Warnings.empty()) {
     show("Possible Errors in Data",
-         "Potention Input Problems Were Found.\r\n\r\n" + Joined(found.Warnings) +
+         "Potention Input Problems Were Found.\r\n\r\n" + JoinFindings(found.Warnings) +
              "\r\n\r\nThese May Not Be Errors, But Should Be Checked.",
          MsgIcon::Critical, MsgButtons::Ok);
   }

@@ -25,6 +25,9 @@ struct DataCheckFindings {
 // `text` and a line end: one finding as the boxes list it.
 std::string Finding(std::string_view text);
 
+// The findings one after the other, as the boxes list them.
+std::string JoinFindings(const std::vector<std::string>& findings);
+
 // The errors both checks begin with: no measurement, fewer than 3, no
 // client name.
 void AddCountAndClientErrors(std::vector<std::string>& errors, int count, bool noClientName);

@@ -131,6 +131,24 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
   }
 }
 
+TEST(ReadUserFile, ReadsAsFarAsTheFileGoesAndNeverWrites) {
+  TempDir dir("user-read");
+  WriteBytes(dir.File("short.usr"), "Ann Smith");
+  WriteBytes(dir.File("empty.usr"), "");
+  std::filesystem::create_directory(dir.File("folder.usr"));
+  const Expected<UserRecord, FileResult> shortFile = ReadUserFile(dir.File("short.usr"));
+  ASSERT_TRUE(shortFile.Ok());
+  EXPECT_EQ(ReadField(shortFile->UserName), "Ann Smith");
+  EXPECT_EQ(shortFile->Company[0], '\0');
+  EXPECT_EQ(ReadBytes(dir.File("short.usr")), "Ann Smith");  // not brought to full length
+  ASSERT_TRUE(ReadUserFile(dir.File("empty.usr")).Ok());
+  EXPECT_EQ(ReadUserFile(dir.File("empty.usr"))->SettingsComplete, 0);
+
+  EXPECT_EQ(ReadUserFile(dir.File("none.usr")).Error().Error, FileError::Missing);
+  EXPECT_EQ(ReadUserFile(dir.File("folder.usr")).Error().Error, FileError::NotAFile);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.usr")));
+}
+
 UserRecord Complete() {
   UserRecord u;
   SetDefaultUserSettings(u, "/data");

@@ -10,7 +10,7 @@
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/centerpivot/CenterPivotSummary.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -28,7 +28,7 @@ void BuildEverything(CenterPivotRecord& record, MessageRecorder& boxes) {
 }
 
 TEST(CenterPivotForeignBytes, EveryByteFF) {
-  auto record = testing::EmptyPivot();
+  auto record = samples::EmptyPivot();
   std::memset(record.get(), 0xFF, sizeof *record);  // text of 0xFF, NaN floats
   MessageRecorder boxes;
   const CenterPivotReport built = BuildCenterPivotReport(*record, UserRecord{}, {}, boxes.Fn());
@@ -45,7 +45,7 @@ TEST(CenterPivotForeignBytes, EveryByteFF) {
 TEST(CenterPivotForeignBytes, RandomBytes) {
   std::mt19937 random(20230714);
   for (int round = 0; round < 50; ++round) {
-    auto record = testing::EmptyPivot();
+    auto record = samples::EmptyPivot();
     auto* bytes = reinterpret_cast<unsigned char*>(record.get());
     for (std::size_t i = 0; i < sizeof *record; ++i)
       bytes[i] = static_cast<unsigned char>(random());
@@ -59,14 +59,14 @@ TEST(CenterPivotForeignBytes, HugeAndTinyValues) {
                           std::numeric_limits<float>::denorm_min(),
                           std::numeric_limits<float>::infinity(), -1e30f};
   for (float v : values) {
-    auto record = testing::MinimalPivot({v, 10, v, 10});
-    testing::SetSystem(*record);
+    auto record = samples::MinimalPivot({v, 10, v, 10});
+    samples::SetSystem(*record);
     for (int i = 1; i <= 4; ++i) record->Gauges[i].Footage = v;
     MessageRecorder boxes;
     BuildEverything(*record, boxes);
   }
-  auto record = testing::MinimalPivot({10, 20, 30});
-  testing::SetSystem(*record);
+  auto record = samples::MinimalPivot({10, 20, 30});
+  samples::SetSystem(*record);
   for (char* field :
        {record->DistanceToTower, record->LengthOverhang, record->EndGunRadius, record->TotalAcres,
         record->PercentTimer, record->TravelSpeedFeet, record->EstFlowRate}) {

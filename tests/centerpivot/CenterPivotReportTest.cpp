@@ -6,16 +6,16 @@
 #include "analysis/centerpivot/CenterPivotHeader.h"
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/centerpivot/CenterPivotResultsText.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::EmptyPivot;
+using samples::EmptyPivot;
+using samples::MinimalPivot;
+using samples::SetSystem;
 using testing::MessageRecorder;
-using testing::MinimalPivot;
-using testing::SetSystem;
 using testing::StoredText;
 
 const std::string Rule80 = std::string(80, '=') + "\r\n";

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "analysis/centerpivot/CenterPivotSummary.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::EmptyPivot;
+using samples::EmptyPivot;
+using samples::MinimalPivot;
 using testing::MessageRecorder;
-using testing::MinimalPivot;
 using testing::StoredText;
 
 std::string Blanks(int n) {
@@ -110,13 +110,13 @@ TEST(CenterPivotDataSummary, FlagsAndFieldsWrittenBackTrimmed) {
 TEST(CenterPivotExportSummary, OneLinePerGauge) {
   // Volumes for depths of about 0.5, 0.45 and 0.6 inches in a 10.16 cm gauge.
   auto r = MinimalPivot({102.96f, 92.67f, 123.55f});
-  testing::SetVolumes(*r, {102.96f, 92.67f, 123.55f}, 100, 50);
+  samples::SetVolumes(*r, {102.96f, 92.67f, 123.55f}, 100, 50);
   MessageRecorder boxes;
   EXPECT_EQ(CenterPivotExportSummary(*r, boxes.Fn()).Value(),
             "1,100,0.50\r\n2,150,0.45\r\n3,200,0.60\r\n");
   EXPECT_TRUE(boxes.Shown.empty());
 
-  testing::SetVolumes(*r, {10, 20}, 12.5f, 1320);
+  samples::SetVolumes(*r, {10, 20}, 12.5f, 1320);
   r->Gauges[3].Volume = 0;
   EXPECT_EQ(CenterPivotExportSummary(*r, boxes.Fn()).Value(), "1,12.5,0.05\r\n2,1332.5,0.10\r\n");
 }

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "analysis/centerpivot/CheckCenterPivotData.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::EmptyPivot;
+using samples::EmptyPivot;
+using samples::MinimalPivot;
+using samples::SetSystem;
 using testing::MessageRecorder;
-using testing::MinimalPivot;
-using testing::SetSystem;
 using testing::StoredText;
 
 const std::string TimerWarning =

@@ -8,16 +8,16 @@
 #include "analysis/centerpivot/ComputeCenterPivot.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
 #include "analysis/common/CupDepth.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::EmptyPivot;
+using samples::EmptyPivot;
+using samples::MinimalPivot;
+using samples::SetSystem;
 using testing::MessageRecorder;
-using testing::MinimalPivot;
-using testing::SetSystem;
 using testing::StoredText;
 
 // Inches per cc in a 10.16 cm gauge.
@@ -205,7 +205,7 @@ TEST(ComputeCenterPivot, EachFailingStepKeepsTheStepsBeforeIt) {
   }
   {  // every footage zero: Heermann and Hein fails, the steps before stand
     auto r = MinimalPivot({10, 20, 30});
-    testing::SetVolumes(*r, {10, 20, 30}, 0, 0);
+    samples::SetVolumes(*r, {10, 20, 30}, 0, 0);
     SetSystem(*r);
     CenterPivotResults res;
     ComputeCenterPivot(*r, res, boxes.Fn());

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "analysis/centerpivot/DataGraph.h"
-#include "centerpivot/CenterPivotSamples.h"
+#include "samples/SampleRecords.h"
 
 namespace kodra {
 namespace {
 
-using testing::EmptyPivot;
+using samples::EmptyPivot;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

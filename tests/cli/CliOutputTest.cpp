@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "cli/OutputFile.h"
 #include "tests/cli/CliTestFiles.h"
 
 namespace kodra::testing {
@@ -17,6 +18,15 @@ using nlohmann::json;
 std::size_t FileCount(const std::string& folder) {
   return static_cast<std::size_t>(
       std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(IdentityOf, KnowsAFileByAnyName) {
+  TempDir dir("output_file_identity");
+  WriteBytes(dir.File("a.cpd"), "x");
+  fs::create_symlink(dir.File("a.cpd"), dir.File("link.cpd"));
+  EXPECT_EQ(cli::IdentityOf(dir.File("a.cpd")), cli::IdentityOf(dir.File("link.cpd")));
+  EXPECT_EQ(cli::IdentityOf(dir.Path() + "/./a.cpd"), cli::IdentityOf(dir.File("a.cpd")));
+  EXPECT_FALSE(cli::IdentityOf(dir.File("none.cpd")));
 }
 
 class CliOutput : public ::testing::Test {

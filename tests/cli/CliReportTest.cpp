@@ -11,6 +11,7 @@
 #include "analysis/reporttext/ReportHtml.h"
 #include "analysis/solidset/SolidSetReport.h"
 #include "app/Win1252.h"
+#include "records/DataFiles.h"
 #include "tests/cli/CliTestFiles.h"
 
 namespace kodra::testing {

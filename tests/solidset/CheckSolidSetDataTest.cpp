@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "analysis/solidset/CheckSolidSetData.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
+using samples::VolumesRecord;
 using testing::MessageRecorder;
-using testing::VolumesRecord;
 
 using Lines = std::vector<std::string>;
 

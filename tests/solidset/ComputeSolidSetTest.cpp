@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "analysis/solidset/ComputeSolidSet.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
+using samples::VolumesRecord;
 using testing::MessageRecorder;
-using testing::VolumesRecord;
 
 SolidSetRecord WithDiameter(SolidSetRecord record, const char* diameter = "10",
                             const char* duration = "") {

@@ -10,16 +10,16 @@
 
 #include "analysis/solidset/SolidSetReport.h"
 #include "analysis/solidset/SolidSetSummary.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
+using samples::VolumesRecord;
 using testing::FixturePath;
 using testing::MessageRecorder;
 using testing::ReadBytes;
-using testing::VolumesRecord;
 
 const ReportClock Clock{"6/14/2024", "2:30 PM"};
 

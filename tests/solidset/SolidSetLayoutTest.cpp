@@ -5,12 +5,12 @@
 #include "analysis/solidset/SolidSetGrid.h"
 #include "analysis/solidset/SolidSetLayout.h"
 #include "app/RunError.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "analysis/solidset/SolidSetReport.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
 using testing::MessageRecorder;
 
 const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};

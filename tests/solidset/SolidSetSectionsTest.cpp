@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "analysis/solidset/SolidSetSections.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
 
 std::string Pad38(const std::string& text) {
   return text + std::string(38 - text.size(), ' ');

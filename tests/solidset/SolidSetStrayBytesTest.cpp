@@ -10,13 +10,13 @@
 
 #include "analysis/solidset/SolidSetReport.h"
 #include "analysis/solidset/SolidSetSummary.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
 using testing::MessageRecorder;
 
 const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};

@@ -3,15 +3,15 @@
 #include <cstring>
 
 #include "analysis/solidset/SolidSetSummary.h"
-#include "solidset/SolidSetTestRecords.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
 
-using testing::CheckedRecord;
+using samples::CheckedRecord;
+using samples::VolumesRecord;
 using testing::MessageRecorder;
-using testing::VolumesRecord;
 
 const ReportContext Context{"", {"6/14/2024", "2:30 PM"}};
 

@@ -51,6 +51,15 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The text of a record field as stored, padding included, up to the first
+// zero byte.
+template <std::size_t N>
+std::string StoredText(const char (&field)[N]) {
+  std::size_t n = 0;
+  while (n < N && field[n] != '\0') ++n;
+  return std::string(field, n);
+}
+
 struct ShownMessage {
   std::string Title;
   std::string Text;

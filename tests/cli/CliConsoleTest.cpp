@@ -1,32 +1,16 @@
-// The small parts of the tool: output files known by any name, the console
-// form of message boxes, the short date and time forms, the progress line.
+// What the tool writes to the console: message boxes as lines, the short
+// date and time forms, the progress line.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "cli/ClockText.h"
 #include "cli/MessageLog.h"
-#include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
-#include "support/TestSupport.h"
 
 namespace kodra::cli {
 namespace {
-
-namespace fs = std::filesystem;
-using kodra::testing::TempDir;
-using kodra::testing::WriteBytes;
-
-TEST(OutputFile, KnowsAFileByAnyName) {
-  TempDir dir("output_file_identity");
-  WriteBytes(dir.File("a.cpd"), "x");
-  fs::create_symlink(dir.File("a.cpd"), dir.File("link.cpd"));
-  EXPECT_EQ(IdentityOf(dir.File("a.cpd")), IdentityOf(dir.File("link.cpd")));
-  EXPECT_EQ(IdentityOf(dir.Path() + "/./a.cpd"), IdentityOf(dir.File("a.cpd")));
-  EXPECT_FALSE(IdentityOf(dir.File("none.cpd")));
-}
 
 TEST(MessageLog, KeepsEveryBoxAndEchoesItForTheConsole) {
   std::string echoed;

@@ -22,7 +22,9 @@ function(kodra_add_test name)
   if(T_QT)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     target_link_libraries(${name} PRIVATE Qt6::Test)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+    # The settings store of window tests is a folder of the test's own.
+    list(APPEND env "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+         "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-tmp/${name}/xdg-config")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
 endfunction()

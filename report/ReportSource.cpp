@@ -27,15 +27,6 @@ std::optional<WindowReport> BuildWindowReport(SharedState& state, const MessageF
   return std::nullopt;
 }
 
-std::string CurrentFileName(const SharedState& state) {
-  switch (state.FileType) {
-    case TestType::CenterPivot: return state.CenterPivotFileName;
-    case TestType::SolidSet: return state.SolidSetFileName;
-    case TestType::None: break;
-  }
-  return {};
-}
-
 ReportClock ClockText(const QDateTime& now) {
   const QLocale locale = QLocale::system();
   return {locale.toString(now.date(), QLocale::ShortFormat).toStdString(),

@@ -25,9 +25,6 @@ struct WindowReport {
 std::optional<WindowReport> BuildWindowReport(SharedState& state, const MessageFn& show,
                                               const ReportClock& clock);
 
-// The data file of the current type; empty for any other type.
-std::string CurrentFileName(const SharedState& state);
-
 // Today's date and the time of day in the system's short forms.
 ReportClock ClockText(const QDateTime& now);
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "report/ShowInformation.h"
+#include "report/frmShowRTF.h"
 #include "ui/DataFileCommands.h"
 
 namespace kodra {
@@ -115,8 +117,9 @@ void ProgramWindows::ShowAbout() {
 }
 
 void ProgramWindows::ShowInformation(const QString& code) {
-  QWidget* viewer = Show(ViewerWindowName, MakeViewerWindow);
-  if (viewer) FillViewer(viewer, code, context_);
+  kodra::ShowInformation(code, context_, [this] {
+    return qobject_cast<frmShowRTF*>(Show(ViewerWindowName, MakeViewerWindow));
+  });
 }
 
 void ProgramWindows::ShowReport() {

@@ -47,9 +47,6 @@ QWidget* MakeReportWindow(const WindowContext& context);
 QWidget* MakeViewerWindow(const WindowContext& context);
 QWidget* MakeCenterPivotDataWindow(const WindowContext& context);
 QWidget* MakeSolidSetDataWindow(const WindowContext& context);
-// ShowInformation's work on the viewer `MakeViewerWindow` made: the
-// instructions ("Help") or a data summary ("CPData", "SSData").
-void FillViewer(QWidget* viewer, const QString& code, const WindowContext& context);
 
 void CloseForProgram(QWidget* window);
 bool IsProgramClose(const QWidget* window);

@@ -2,13 +2,8 @@
 // ui/ProgramWindows.h). A placeholder stands in for a window that is still
 // to come; the window's own work replaces its line.
 
-#include <QFile>
-#include <QLocale>
-
-#include "analysis/centerpivot/CenterPivotSummary.h"
-#include "analysis/solidset/SolidSetSummary.h"
-#include "app/PathHelpers.h"
-#include "qtsupport/QtText.h"
+#include "report/frmReport.h"
+#include "report/frmShowRTF.h"
 #include "ui/PlaceholderWindow.h"
 #include "ui/ProgramWindows.h"
 #include "ui/frmAbout.h"
@@ -41,12 +36,12 @@ QWidget* MakeSoilIntakeWindow(const WindowContext& context) {
   return new frmSoilIntake(context);
 }
 
-QWidget* MakeReportWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("Report"), {});
+QWidget* MakeReportWindow(const WindowContext& context) {
+  return new frmReport(context);
 }
 
-QWidget* MakeViewerWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("Information"), {});
+QWidget* MakeViewerWindow(const WindowContext& context) {
+  return new frmShowRTF(context);
 }
 
 QWidget* MakeCenterPivotDataWindow(const WindowContext&) {
@@ -55,45 +50,6 @@ QWidget* MakeCenterPivotDataWindow(const WindowContext&) {
 
 QWidget* MakeSolidSetDataWindow(const WindowContext&) {
   return new PlaceholderWindow(QStringLiteral("Solid Set Data Entry"), {});
-}
-
-void FillViewer(QWidget* viewer, const QString& code, const WindowContext& context) {
-  auto* placeholder = qobject_cast<PlaceholderWindow*>(viewer);
-  if (!placeholder) return;
-  SharedState& state = *context.State;
-  if (code == QLatin1String("Help")) {
-    const std::string help = state.ProgramDir + "/help.rtf";
-    if (FileExists(help)) {
-      placeholder->setWindowTitle(QStringLiteral("Help & Instructions"));
-      placeholder->SetText(QFile::decodeName(help.c_str()));
-    } else {
-      placeholder->SetText(QStringLiteral("No Help File Available"));
-    }
-  } else if (code == QLatin1String("CPData")) {
-    const Expected<std::string> summary = CenterPivotDataSummary(
-        state.CenterPivotData, {state.CenterPivotFileName, {}}, context.Show);
-    if (!summary) {
-      placeholder->close();
-      return;
-    }
-    placeholder->SetText(FromRecordText(*summary));
-    placeholder->setWindowTitle(QStringLiteral("Center Pivot Data - ") +
-                                QFile::decodeName(state.CenterPivotFileName.c_str()));
-  } else if (code == QLatin1String("SSData")) {
-    const QDateTime now = context.Now();
-    const QLocale locale = QLocale::system();
-    const ReportClock clock{ToRecordText(locale.toString(now.date(), QLocale::ShortFormat)),
-                            ToRecordText(locale.toString(now.time(), QLocale::ShortFormat))};
-    const Expected<std::string> summary =
-        SolidSetDataSummary(state.SolidSetData, {state.SolidSetFileName, clock}, context.Show);
-    if (!summary) {
-      placeholder->close();
-      return;
-    }
-    placeholder->SetText(FromRecordText(*summary));
-    placeholder->setWindowTitle(QStringLiteral("Solid Set Data - ") +
-                                QFile::decodeName(state.SolidSetFileName.c_str()));
-  }
 }
 
 }  // namespace kodra

@@ -179,11 +179,11 @@ TEST(ProgramWindows, ExitClosesEveryWindowAskingNothing) {
   QStringList closed;  // outlives the windows
   Program p("exit");
   RunStartUp(*p.windows, 0);
-  p.messages.Shown.clear();
-  p.windows->ShowReport();
+  p.windows->ShowReport();  // the empty record's data check speaks here
   p.windows->ShowEntryWindow();
   p.windows->ShowAbout();
   p.windows->ShowSoilIntake();
+  p.messages.Shown.clear();
   for (const QString& name : p.windows->OpenNames()) {
     QObject::connect(p.windows->Find(name), &QObject::destroyed,
                      [&closed, name] { closed << name; });

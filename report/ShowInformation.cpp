@@ -1,0 +1,95 @@
+#include "report/ShowInformation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <memory>
+
+#include "app/PathHelpers.h"
+#include "qtsupport/QtText.h"
+#include "report/ReportSource.h"
+#include "report/RtfFiles.h"
+#include "report/frmShowRTF.h"
+
+namespace kodra {
+
+namespace {
+
+void Present(frmShowRTF* shown) {
+  if (!shown) return;
+  if (shown->isMinimized()) shown->showNormal();
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
+}
+
+void ShowText(const std::function<frmShowRTF*()>& viewer, const std::string& text,
+              const QString& caption) {
+  frmShowRTF* shown = viewer();
+  if (!shown) return;
+  shown->Box()->setPlainText(FromRecordText(text));
+  shown->setWindowTitle(caption);
+  Present(shown);
+}
+
+}  // namespace
+
+QString HelpMissingNotice() {
+  return QStringLiteral(
+      "No Help File Available\r\r"
+      "To create a help file, use a word processor "
+      "to create the instructions and save the file "
+      "as 'Help.rtf' (rich text format) in the same "
+      "directory as KODRA is installed in. This file "
+      "will then open automatically as the help file. ");
+}
+
+QString HelpFilePath(const SharedState& state) {
+  const QString dir = QString::fromLocal8Bit(state.ProgramDir);
+  return QDir::toNativeSeparators(dir + QLatin1Char('/') + QStringLiteral("help.rtf"));
+}
+
+void ShowInformation(const QString& code, const WindowContext& context,
+                     const std::function<frmShowRTF*()>& viewer) {
+  SharedState& state = *context.State;
+  if (code == QLatin1String("Help")) {
+    const QString path = HelpFilePath(state);
+    if (!FileExists(QFile::encodeName(path).toStdString())) {
+      frmShowRTF* shown = viewer();
+      if (!shown) return;
+      shown->Box()->setPlainText(HelpMissingNotice());
+      Present(shown);
+      return;
+    }
+    // Read before the viewer is touched, so that a broken file changes
+    // nothing there.
+    auto help = std::make_unique<QTextDocument>();
+    const RtfLoad loaded = LoadRtfFile(path, *help);
+    if (!loaded.Ok) {
+      context.Show("File Open Error",
+                   ToRecordText("The file " + path + " could not be opened.\r" + loaded.Reason),
+                   MsgIcon::Critical, MsgButtons::Ok);
+      return;
+    }
+    frmShowRTF* shown = viewer();
+    if (!shown) return;
+    shown->SetDocument(std::move(help));
+    shown->setWindowTitle(QStringLiteral("Help & Instructions"));
+    Present(shown);
+  } else if (code == QLatin1String("CPData")) {
+    const std::optional<std::string> summary =
+        DataSummaryFor(state, TestType::CenterPivot, ClockText(context.Now()), context.Show);
+    if (!summary) return;
+    ShowText(viewer, *summary, "Center Pivot Data - " + FromRecordText(state.CenterPivotFileName));
+  } else if (code == QLatin1String("SSData")) {
+    const std::optional<std::string> summary =
+        DataSummaryFor(state, TestType::SolidSet, ClockText(context.Now()), context.Show);
+    if (!summary) return;
+    ShowText(viewer, *summary, "Solid Set Data - " + FromRecordText(state.SolidSetFileName));
+  } else {
+    Present(viewer());
+  }
+}
+
+}  // namespace kodra

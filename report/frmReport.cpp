@@ -1,0 +1,330 @@
+#include "report/frmReport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "analysis/reporttext/ReportHtml.h"
+#include "app/PathHelpers.h"
+#include "qtsupport/DialogSeam.h"
+#include "qtsupport/QtText.h"
+#include "qtsupport/StatusPanels.h"
+#include "report/PrintRichText.h"
+#include "report/ReportClipboard.h"
+#include "report/ReportColouring.h"
+#include "report/ReportFont.h"
+#include "report/ReportGeometry.h"
+#include "report/ReportSource.h"
+#include "report/RtfFiles.h"
+#include "report/SaveFile.h"
+#include "report/TextToggles.h"
+#include "report/ToolbarIcons.h"
+
+namespace kodra {
+
+namespace {
+
+struct ToolButton {
+  const char* Key;
+  const char* Tooltip;
+  bool Checkable;  // the buttons that show a pressed state
+};
+
+// In this order: the button's number is its place, counted from 1.
+constexpr ToolButton ToolButtons[] = {
+    {"Back", "Back", false},     {"Open", "Open", false},
+    {"Save", "Save", false},     {"Print", "Print", false},
+    {"Bold", "Bold", true},      {"Italic", "Italic", true},
+    {"Lock", "Lock Text", true}, {"Refresh", "Refresh Report", false},
+    {"Help", "Help", false},
+};
+
+constexpr int BoldButton = 5;
+constexpr int ItalicButton = 6;
+constexpr int LockButton = 7;
+
+QString FileNameText(const std::string& path) {
+  return FromRecordText(GetFileName(path));
+}
+
+// A name from the file dialog as the file system spells it.
+std::string LocalPath(const QString& name) {
+  return QFile::encodeName(name).toStdString();
+}
+
+}  // namespace
+
+frmReport::frmReport(WindowContext context, QWidget* parent)
+    : QMainWindow(parent), context_(std::move(context)) {
+  setObjectName(QStringLiteral("frmReport"));
+  setWindowTitle(QStringLiteral("Report"));
+
+  ReportRTB = new QTextEdit(this);
+  ReportRTB->setObjectName(QStringLiteral("ReportRTB"));
+  ReportRTB->setFont(ReportFont());
+  ReportRTB->setLineWrapMode(QTextEdit::WidgetWidth);
+  ReportRTB->installEventFilter(this);
+  setCentralWidget(ReportRTB);
+
+  BuildMenus();
+  BuildToolBar();
+  panels_ = new StatusPanels(statusBar(), context_.Now);
+  panels_->SetText(QStringLiteral("Status"));
+
+  const QRect least = ToPixels({0, 0, ReportMinWidthTwips, ReportMinHeightTwips});
+  setMinimumSize(least.size());
+
+  // Load, in its order: the place, the report, the lock, the status text,
+  // the typing font.
+  PlaceFromSettings();
+  const std::optional<std::string> file = WriteReport();
+  ReportRTB->setReadOnly(true);
+  ReportRTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Button(LockButton)->setChecked(true);
+  panels_->SetText("Current File: " + FileNameText(file.value_or(std::string())));
+  ReportRTB->setCurrentFont(ReportFont());
+}
+
+QAction* frmReport::Button(int number) const {
+  if (number < 1 || number > static_cast<int>(buttons_.size())) return nullptr;
+  return buttons_[static_cast<std::size_t>(number - 1)];
+}
+
+void frmReport::BuildMenus() {
+  auto item = [this](QMenu* menu, const char* name, const char* caption, auto command,
+                     const QKeySequence& keys = {}) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+  };
+  auto bar = [](QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+  };
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnufile"));
+  item(file, "mnuFileOpen", "&Open...", &frmReport::OpenRtf, QKeySequence(Qt::CTRL | Qt::Key_O));
+  item(file, "mnuFileClose", "&Close", &frmReport::ClearText);
+  bar(file, "mnuFileBar0");
+  item(file, "mnuRefreshReport", "Refresh Report Computation", &frmReport::RefreshReport);
+  bar(file, "mnufilebar99");
+  item(file, "mnuFileSaveAs", "Save &As...", &frmReport::SaveAsRtf,
+       QKeySequence(Qt::CTRL | Qt::Key_S));
+  item(file, "mnuSaveHTML", "Save as HTML...", &frmReport::SaveAsHtml);
+  item(file, "mnuSavePDF", "Save as PDF...", &frmReport::SaveAsPdf);
+  bar(file, "mnuFileBar1");
+  item(file, "mnuFilePrint", "&Print...", &frmReport::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  bar(file, "mnuFileBar2");
+  item(file, "mnuFileExit", "Close Report", &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  item(
+      edit, "mnuUndo", "Undo", [this] { SendKeystroke(Qt::Key_Z); },
+      QKeySequence(Qt::CTRL | Qt::Key_Z));
+  bar(edit, "mnuFileBar5");
+  item(
+      edit, "mnuCut", "Cut", [this] { SendKeystroke(Qt::Key_X); },
+      QKeySequence(Qt::CTRL | Qt::Key_X));
+  bar(edit, "mnuFileBar3");
+  item(
+      edit, "mnuCopy", "Copy", [this] { SendKeystroke(Qt::Key_C); },
+      QKeySequence(Qt::CTRL | Qt::Key_C));
+  item(edit, "mnuEditCopy", "&Copy Report", &frmReport::CopyReport);
+  bar(edit, "mnuFileBar4");
+  item(
+      edit, "mnuPaste", "Paste", [this] { SendKeystroke(Qt::Key_V); },
+      QKeySequence(Qt::CTRL | Qt::Key_V));
+
+  QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
+  window->setObjectName(QStringLiteral("mnuWindow"));
+  item(window, "mnuMainWindow", "Main Window", [this] { context_.Windows->ShowMainWindow(); });
+  item(window, "mnuDataEntry", "Data Entry", [this] { context_.Windows->ShowDataEntry(); });
+  item(window, "mnuInstructions", "Instructions",
+       [this] { context_.Windows->ShowInformation(QStringLiteral("Help")); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  item(
+      help, "mnuHelpContents", "Instructions",
+      [this] { context_.Windows->ShowInformation(QStringLiteral("Help")); },
+      QKeySequence(Qt::Key_F1));
+  bar(help, "mnuHelpBar0");
+  item(
+      help, "mnuHelpAbout", "&About ", [this] { context_.Windows->ShowAbout(); },
+      QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void frmReport::BuildToolBar() {
+  tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+  tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+  tbToolBar->setMovable(false);
+  tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (const ToolButton& b : ToolButtons) {
+    const QString key = QString::fromLatin1(b.Key);
+    // Lock and Refresh have no image: they show their key.
+    QAction* action = tbToolBar->addAction(ToolbarIcon(key), key);
+    action->setObjectName("tb" + key);
+    action->setData(key);
+    action->setToolTip(QString::fromLatin1(b.Tooltip));
+    action->setCheckable(b.Checkable);
+    connect(action, &QAction::triggered, this,
+            [this, action] { Dispatch(action->data().toString()); });
+    buttons_.push_back(action);
+  }
+}
+
+void frmReport::Dispatch(const QString& key) {
+  // A failure inside a toolbar command ends that command and nothing else.
+  try {
+    if (key == QLatin1String("Back")) {
+      close();
+    } else if (key == QLatin1String("Open")) {
+      OpenRtf();
+    } else if (key == QLatin1String("Save")) {
+      SaveAsRtf();
+    } else if (key == QLatin1String("Print")) {
+      Print();
+    } else if (key == QLatin1String("Bold")) {
+      ToggleBold();
+    } else if (key == QLatin1String("Italic")) {
+      ToggleItalic();
+    } else if (key == QLatin1String("Lock")) {
+      ToggleLock();
+    } else if (key == QLatin1String("Help")) {
+      context_.Windows->ShowInformation(QStringLiteral("Help"));
+    } else if (key == QLatin1String("Refresh")) {
+      RefreshReport();
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void frmReport::PlaceFromSettings() {
+  const QRect wanted = FitOnScreen(ToPixels(ReadReportGeometry(ProgramSettings())));
+  move(wanted.topLeft());
+  resize(wanted.size().expandedTo(minimumSize()));
+}
+
+std::optional<std::string> frmReport::WriteReport() {
+  const std::optional<WindowReport> built =
+      BuildWindowReport(*context_.State, context_.Show, ClockText(context_.Now()));
+  if (!built) return std::nullopt;
+  PutReportText(*ReportRTB->document(), built->Report);
+  return built->FileName;
+}
+
+void frmReport::RefreshReport() {
+  if (const std::optional<std::string> file = WriteReport()) {
+    panels_->SetText("Current File: " + FileNameText(*file));
+  }
+}
+
+void frmReport::OpenRtf() {
+  FileDialogRequest request;
+  request.Kind = FileDialogRequest::Mode::Open;
+  request.Title = QStringLiteral("Open File");
+  request.Filter = QStringLiteral("RTF Files (*.rtf)|*.rtf");
+  const QString name = AskFileName(*context_.Dialogs, context_.Show, request);
+  if (!FileExists(LocalPath(name))) return;
+  const RtfLoad loaded = LoadRtfFile(name, *ReportRTB->document());
+  if (!loaded.Ok) {
+    context_.Show("File Open Error",
+                  ToRecordText("The file " + name + " could not be opened.\r" + loaded.Reason),
+                  MsgIcon::Critical, MsgButtons::Ok);
+    return;
+  }
+  panels_->SetText("Current RTF File: " + QString::fromStdString(GetFileName(name.toStdString())));
+}
+
+void frmReport::ClearText() {
+  ReportRTB->clear();
+}
+
+QString frmReport::AskSaveName(const QString& title, const QString& suffix) {
+  return AskFileName(*context_.Dialogs, context_.Show, SaveAsRequest(title, suffix));
+}
+
+void frmReport::SaveAsRtf() {
+  const QString name = AskSaveName(QStringLiteral("Save Report As - Enter File Name"), "rtf");
+  if (name.isEmpty()) return;
+  SaveWholeFile(name, DocumentRtf(*ReportRTB->document()), context_.Show);
+}
+
+void frmReport::SaveAsHtml() {
+  const QString name = AskSaveName(QStringLiteral("Save Report as HTML"), "html");
+  if (name.isEmpty()) return;
+  const std::string html = ReportHtml(BoxReportText(*ReportRTB->document()));
+  SaveWholeFile(name, QByteArray::fromStdString(html), context_.Show);
+}
+
+void frmReport::SaveAsPdf() {
+  const QString name = AskSaveName(QStringLiteral("Save Report as PDF"), "pdf");
+  if (name.isEmpty()) return;
+  SaveDocumentPdf(name, *ReportRTB->document(), context_.Show);
+}
+
+void frmReport::Print() {
+  PrintCommand(*ReportRTB->document(), *context_.Dialogs, context_.Show);
+}
+
+void frmReport::ToggleBold() {
+  Button(BoldButton)->setChecked(ToggleWholeText(*ReportRTB, TextStyle::Bold));
+}
+
+void frmReport::ToggleItalic() {
+  Button(ItalicButton)->setChecked(ToggleWholeText(*ReportRTB, TextStyle::Italic));
+}
+
+void frmReport::ToggleLock() {
+  const bool locked = !ReportRTB->isReadOnly();
+  ReportRTB->setReadOnly(locked);
+  ReportRTB->setTextInteractionFlags(locked
+                                         ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                         : Qt::TextEditorInteraction);
+  Button(LockButton)->setChecked(locked);
+}
+
+void frmReport::CopyReport() {
+  CopyToClipboard(*ReportRTB->document());
+}
+
+void frmReport::SendKeystroke(int key) {
+  QWidget* target = focusWidget();
+  if (!target) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+bool frmReport::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+A is About, as the menu says, not the box's select-all.
+  if (watched == ReportRTB && event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmReport::closeEvent(QCloseEvent* event) {
+  if (!isMinimized()) {
+    WriteReportGeometry(ProgramSettings(), ToTwips(QRect(pos(), size())));
+  }
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace kodra

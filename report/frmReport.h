@@ -1,0 +1,76 @@
+#pragma once
+// The report window: the report of the current test, read-only in a
+// rich-text box, with the commands that refresh, print, save, open and
+// restyle it, and the way back to the other windows.
+
+#include <QMainWindow>
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qtsupport/WindowContext.h"
+
+class QAction;
+class QTextEdit;
+class QToolBar;
+
+namespace kodra {
+
+class StatusPanels;
+
+class frmReport : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Places itself from the settings store, writes the report of the current
+  // type into its box, locks the box and shows the current file.
+  explicit frmReport(WindowContext context, QWidget* parent = nullptr);
+
+  QTextEdit* Box() const { return ReportRTB; }
+  // Toolbar button `number`, counted from 1 in the toolbar's order.
+  QAction* Button(int number) const;
+  StatusPanels& Status() const { return *panels_; }
+
+  // The toolbar's commands by key: "Back", "Open", "Save", "Print", "Bold",
+  // "Italic", "Lock", "Refresh", "Help"; any other key does nothing.
+  void Dispatch(const QString& key);
+
+  // The commands of the menus and the toolbar.
+  void RefreshReport();
+  void OpenRtf();
+  void ClearText();
+  void SaveAsRtf();
+  void SaveAsHtml();
+  void SaveAsPdf();
+  void Print();
+  void ToggleBold();
+  void ToggleItalic();
+  void ToggleLock();
+  void CopyReport();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void PlaceFromSettings();
+  // The report of the current type into the box; the data file it was
+  // written from, or nothing for a type that is neither system.
+  std::optional<std::string> WriteReport();
+  // Ctrl+`key` to the control that has the focus, as if typed.
+  void SendKeystroke(int key);
+  // The dialog the two save-as commands open, with its title, extension
+  // and filter; empty when cancelled.
+  QString AskSaveName(const QString& title, const QString& suffix);
+
+  WindowContext context_;
+  QTextEdit* ReportRTB = nullptr;
+  QToolBar* tbToolBar = nullptr;
+  std::vector<QAction*> buttons_;
+  StatusPanels* panels_ = nullptr;
+};
+
+}  // namespace kodra

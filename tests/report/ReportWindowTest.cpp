@@ -1,0 +1,480 @@
+// The report window driven as a user drives it: real widgets, offscreen,
+// messages and dialogs answered by the test, the settings store a folder
+// of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "analysis/reporttext/ReportHtml.h"
+#include "qtsupport/StatusPanels.h"
+#include "records/WholeFile.h"
+#include "report/ReportColouring.h"
+#include "report/ReportGeometry.h"
+#include "report/ReportSource.h"
+#include "report/ReportTestSupport.h"
+#include "report/frmReport.h"
+
+namespace kodra {
+namespace {
+
+using testing::FixedNow;
+using testing::ReportFixture;
+using testing::TempDir;
+
+// The report the builders write for the fixture's state as it stands.
+std::string ExpectedReport(ReportFixture& f) {
+  SharedState copy = *f.State;
+  return BuildWindowReport(copy, {}, ClockText(FixedNow()))->Report.Text;
+}
+
+QString Short(const QDate& d) {
+  return QLocale::system().toString(d, QLocale::ShortFormat);
+}
+
+TEST(ReportWindow, OpensWithTheReportLockedAndTheCurrentFile) {
+  ReportFixture f;
+  f.CenterPivot();
+  const std::string expected = ExpectedReport(f);
+  frmReport w(f.Context());
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Report"));
+  EXPECT_EQ(BoxReportText(*w.Box()->document()), expected);
+  EXPECT_TRUE(w.Box()->isReadOnly());
+  EXPECT_TRUE(w.Button(7)->isChecked());
+  EXPECT_FALSE(w.Button(5)->isChecked());
+  EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: north field.cpd"));
+  EXPECT_EQ(w.Status().DateText(), Short(FixedNow().date()));
+  EXPECT_TRUE(f.Shown.Shown.empty());
+}
+
+TEST(ReportWindow, TheSolidSetReportPrintsTodayFromTheClock) {
+  ReportFixture f;
+  f.SolidSet();
+  frmReport w(f.Context());
+  const QString text = w.Box()->toPlainText();
+  EXPECT_TRUE(text.contains("Report Date: " + Short(FixedNow().date()))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Report Time: " +
+                            QLocale::system().toString(FixedNow().time(), QLocale::ShortFormat)));
+  EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: orchard.ssd"));
+}
+
+TEST(ReportWindow, NoTypeGivesAnEmptyLockedBox) {
+  ReportFixture f;
+  f.State->FileType = TestType::None;
+  frmReport w(f.Context());
+  EXPECT_TRUE(w.Box()->toPlainText().isEmpty());
+  EXPECT_TRUE(w.Box()->isReadOnly());
+  EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: "));
+  w.Box()->setPlainText(QStringLiteral("kept"));
+  w.Dispatch(QStringLiteral("Refresh"));
+  EXPECT_EQ(w.Box()->toPlainText(), QStringLiteral("kept"));
+}
+
+TEST(ReportWindow, TheReportIsSetInLiberationMonoUnderTheNameCourierNew) {
+  ReportFixture f;
+  f.CenterPivot();
+  frmReport w(f.Context());
+  const QFont font = w.Box()->font();
+  EXPECT_EQ(font.family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(font.pointSize(), 9);
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(w.Box()->currentFont().family(), QStringLiteral("Courier New"));
+}
+
+TEST(ReportWindow, ToolbarButtonsInTheirOrder) {
+  struct Button {
+    const char* Key;
+    const char* Tooltip;
+    bool Checkable;
+    bool Image;
+  };
+  const Button buttons[] = {
+      {"Back", "Back", false, true},      {"Open", "Open", false, true},
+      {"Save", "Save", false, true},      {"Print", "Print", false, true},
+      {"Bold", "Bold", true, true},       {"Italic", "Italic", true, true},
+      {"Lock", "Lock Text", true, false}, {"Refresh", "Refresh Report", false, false},
+      {"Help", "Help", false, true},
+  };
+  ReportFixture f;
+  frmReport w(f.Context());
+  for (int n = 1; n <= 9; ++n) {
+    const Button& b = buttons[n - 1];
+    QAction* action = w.Button(n);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->data().toString(), QString(b.Key)) << n;
+    EXPECT_EQ(action->toolTip(), QString(b.Tooltip)) << n;
+    EXPECT_EQ(action->isCheckable(), b.Checkable) << n;
+    EXPECT_EQ(!action->icon().isNull(), b.Image) << n;
+  }
+  EXPECT_EQ(w.Button(10), nullptr);
+}
+
+TEST(ReportWindow, MenusWithTheirCaptionsAndKeys) {
+  struct Item {
+    const char* Name;
+    const char* Caption;
+    const char* Keys;
+  };
+  const Item items[] = {
+      {"mnuFileOpen", "&Open...", "Ctrl+O"},
+      {"mnuFileClose", "&Close", ""},
+      {"mnuRefreshReport", "Refresh Report Computation", ""},
+      {"mnuFileSaveAs", "Save &As...", "Ctrl+S"},
+      {"mnuSaveHTML", "Save as HTML...", ""},
+      {"mnuSavePDF", "Save as PDF...", ""},
+      {"mnuFilePrint", "&Print...", "Ctrl+P"},
+      {"mnuFileExit", "Close Report", ""},
+      {"mnuUndo", "Undo", "Ctrl+Z"},
+      {"mnuCut", "Cut", "Ctrl+X"},
+      {"mnuCopy", "Copy", "Ctrl+C"},
+      {"mnuEditCopy", "&Copy Report", ""},
+      {"mnuPaste", "Paste", "Ctrl+V"},
+      {"mnuMainWindow", "Main Window", ""},
+      {"mnuDataEntry", "Data Entry", ""},
+      {"mnuInstructions", "Instructions", ""},
+      {"mnuHelpContents", "Instructions", "F1"},
+      {"mnuHelpAbout", "&About ", "Ctrl+A"},
+  };
+  ReportFixture f;
+  frmReport w(f.Context());
+  for (const Item& item : items) {
+    auto* action = w.findChild<QAction*>(item.Name);
+    ASSERT_NE(action, nullptr) << item.Name;
+    EXPECT_EQ(action->text(), QString(item.Caption)) << item.Name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString(item.Keys))) << item.Name;
+  }
+  QStringList menus;
+  for (QAction* menu : w.menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Window", "&Help"}));
+}
+
+TEST(ReportWindow, RefreshWritesTheReportOfTheRecordAsItNowIs) {
+  ReportFixture f;
+  f.CenterPivot();
+  frmReport w(f.Context());
+  w.Dispatch(QStringLiteral("Lock"));  // unlocked: Refresh leaves it so
+  f.State->CenterPivotData = bench::BenchCenterPivot(60, 11);
+  f.State->CenterPivotFileName = "/data/south.cpd";
+  const std::string expected = ExpectedReport(f);
+  w.findChild<QAction*>("mnuRefreshReport")->trigger();
+  EXPECT_EQ(BoxReportText(*w.Box()->document()), expected);
+  EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: south.cpd"));
+  EXPECT_FALSE(w.Box()->isReadOnly());
+  EXPECT_FALSE(w.Button(7)->isChecked());
+}
+
+bool Entirely(const QTextDocument& document, bool (*has)(const QTextCharFormat&)) {
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      if (!has(it.fragment().charFormat())) return false;
+    }
+  }
+  return true;
+}
+
+bool Nowhere(const QTextDocument& document, bool (*has)(const QTextCharFormat&)) {
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      if (has(it.fragment().charFormat())) return false;
+    }
+  }
+  return true;
+}
+
+TEST(ReportWindow, BoldAndItalicSwitchTheWholeTextAndPressTheirButtons) {
+  struct Style {
+    const char* Key;
+    int Button;
+    bool (*Has)(const QTextCharFormat&);
+  };
+  const Style styles[] = {
+      {"Bold", 5, [](const QTextCharFormat& c) { return c.fontWeight() >= QFont::Bold; }},
+      {"Italic", 6, [](const QTextCharFormat& c) { return c.fontItalic(); }},
+  };
+  for (const Style& s : styles) {
+    ReportFixture f;
+    f.CenterPivot();
+    frmReport w(f.Context());
+    QTextDocument& document = *w.Box()->document();
+    w.Dispatch(s.Key);
+    EXPECT_TRUE(Entirely(document, s.Has)) << s.Key;
+    EXPECT_TRUE(w.Button(s.Button)->isChecked()) << s.Key;
+    EXPECT_EQ(w.Box()->textCursor().position(), 0);
+    EXPECT_FALSE(w.Box()->textCursor().hasSelection());
+    w.Dispatch(s.Key);
+    EXPECT_TRUE(Nowhere(document, s.Has)) << s.Key;
+    EXPECT_FALSE(w.Button(s.Button)->isChecked()) << s.Key;
+    EXPECT_EQ(BoxReportText(document), ExpectedReport(f)) << "the text itself stays";
+
+    // Partly in the style: nothing changes, the button is released.
+    QTextCursor part(&document);
+    part.setPosition(0);
+    part.setPosition(5, QTextCursor::KeepAnchor);
+    QTextCharFormat on;
+    if (s.Button == 5)
+      on.setFontWeight(QFont::Bold);
+    else
+      on.setFontItalic(true);
+    part.mergeCharFormat(on);
+    w.Dispatch(s.Key);
+    EXPECT_FALSE(Entirely(document, s.Has)) << s.Key;
+    EXPECT_FALSE(Nowhere(document, s.Has)) << s.Key;
+    EXPECT_FALSE(w.Button(s.Button)->isChecked()) << s.Key;
+  }
+}
+
+TEST(ReportWindow, LockSwitchesWhetherTheTextCanBeTyped) {
+  ReportFixture f;
+  f.CenterPivot(40);
+  frmReport w(f.Context());
+  w.show();
+  w.Box()->setFocus();
+  const QString before = w.Box()->toPlainText();
+  QTest::keyClicks(w.Box(), "xyz");
+  EXPECT_EQ(w.Box()->toPlainText(), before);
+  w.Dispatch(QStringLiteral("Lock"));
+  EXPECT_FALSE(w.Button(7)->isChecked());
+  QTest::keyClicks(w.Box(), "xyz");
+  EXPECT_EQ(w.Box()->toPlainText().size(), before.size() + 3);
+  EXPECT_TRUE(w.Box()->toPlainText().contains("xyz"));
+  w.Dispatch(QStringLiteral("Lock"));
+  EXPECT_TRUE(w.Box()->isReadOnly());
+  EXPECT_TRUE(w.Button(7)->isChecked());
+}
+
+TEST(ReportWindow, EditMenuSendsTheKeysToTheBoxWithTheFocus) {
+  ReportFixture f;
+  f.CenterPivot(40);
+  frmReport w(f.Context());
+  w.show();
+  w.Box()->setFocus();
+  w.Dispatch(QStringLiteral("Lock"));
+  w.Box()->setPlainText(QStringLiteral("alpha beta"));
+  QTextCursor select = w.Box()->textCursor();
+  select.setPosition(0);
+  select.setPosition(5, QTextCursor::KeepAnchor);
+  w.Box()->setTextCursor(select);
+  w.findChild<QAction*>("mnuCut")->trigger();
+  EXPECT_EQ(w.Box()->toPlainText(), QStringLiteral(" beta"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("alpha"));
+  w.Box()->moveCursor(QTextCursor::End);
+  w.findChild<QAction*>("mnuPaste")->trigger();
+  EXPECT_EQ(w.Box()->toPlainText(), QStringLiteral(" betaalpha"));
+  w.findChild<QAction*>("mnuUndo")->trigger();
+  EXPECT_EQ(w.Box()->toPlainText(), QStringLiteral(" beta"));
+}
+
+TEST(ReportWindow, CtrlAInTheBoxIsAbout) {
+  ReportFixture f;
+  f.CenterPivot(40);
+  frmReport w(f.Context());
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.Box()->setFocus();
+  QTest::keyClick(w.Box(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(f.Windows.Calls, QStringList{QStringLiteral("About")});
+  EXPECT_FALSE(w.Box()->textCursor().hasSelection());
+}
+
+TEST(ReportWindow, TheWindowCommandsAskTheOtherWindows) {
+  struct Case {
+    const char* Action;  // a menu item, or a toolbar key
+    bool Toolbar;
+    const char* Call;
+  };
+  const Case cases[] = {
+      {"mnuMainWindow", false, "MainWindow"},
+      {"mnuDataEntry", false, "DataEntry"},
+      {"mnuInstructions", false, "Information:Help"},
+      {"mnuHelpContents", false, "Information:Help"},
+      {"mnuHelpAbout", false, "About"},
+      {"Help", true, "Information:Help"},
+  };
+  for (const Case& c : cases) {
+    ReportFixture f;
+    frmReport w(f.Context());
+    if (c.Toolbar) {
+      w.Dispatch(c.Action);
+    } else {
+      w.findChild<QAction*>(c.Action)->trigger();
+    }
+    EXPECT_EQ(f.Windows.Calls, QStringList{QString(c.Call)}) << c.Action;
+  }
+}
+
+TEST(ReportWindow, CloseEmptiesTheBoxAndBackClosesTheWindow) {
+  ReportFixture f;
+  f.CenterPivot();
+  frmReport w(f.Context());
+  w.show();
+  w.findChild<QAction*>("mnuFileClose")->trigger();
+  EXPECT_TRUE(w.Box()->toPlainText().isEmpty());
+  EXPECT_TRUE(w.isVisible());
+  w.Dispatch(QStringLiteral("Back"));
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ReportWindow, SaveAsHtmlWritesThePlainTextInAPreBlock) {
+  ReportFixture f;
+  f.CenterPivot();
+  WriteField(f.State->CenterPivotData.ClientName, "Smith & <Sons>");
+  TempDir dir("report-html");
+  f.Dialogs.Files.push_back(QString::fromStdString(dir.File("north")));
+  frmReport w(f.Context());
+  w.findChild<QAction*>("mnuSaveHTML")->trigger();
+  ASSERT_EQ(f.Dialogs.FileRequests.size(), 1u);
+  const FileDialogRequest& r = f.Dialogs.FileRequests[0];
+  EXPECT_EQ(r.Title, QStringLiteral("Save Report as HTML"));
+  EXPECT_EQ(r.Filter, QStringLiteral("All Files (*.html)|*.html"));
+  EXPECT_EQ(r.DefaultSuffix, QStringLiteral("html"));
+  EXPECT_TRUE(r.ConfirmOverwrite && r.ConfirmCreate && r.FolderMustExist);
+  const std::string bytes = testing::ReadBytes(dir.File("north.html"));
+  EXPECT_EQ(bytes, ReportHtml(ExpectedReport(f)));
+  EXPECT_EQ(bytes.rfind("<HTML><HEAD></HEAD><PRE>\r\n\r\n", 0), 0u);
+}
+
+TEST(ReportWindow, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  const char* commands[] = {"mnuSaveHTML", "mnuSavePDF"};
+  for (const char* command : commands) {
+    ReportFixture f;
+    f.CenterPivot();
+    TempDir dir("report-save-fails");
+    const std::string old =
+        dir.File(std::string("old.") + (std::string(command) == "mnuSaveHTML" ? "html" : "pdf"));
+    testing::WriteBytes(old, "the old file");
+    f.Dialogs.Files.push_back(QString::fromStdString(old));
+    frmReport w(f.Context());
+    FailNthWriteForTesting(1);
+    w.findChild<QAction*>(command)->trigger();
+    FailNthWriteForTesting(0);
+    ASSERT_FALSE(f.Shown.Shown.empty()) << command;
+    const testing::ShownMessage& m = f.Shown.Shown.back();
+    EXPECT_EQ(m.Title, "File Save Error") << command;
+    EXPECT_EQ(m.Text, "Error in saving file. Please check drives and disk space.");
+    EXPECT_EQ(m.Icon, MsgIcon::Critical);
+    EXPECT_EQ(m.Buttons, MsgButtons::Ok);
+    EXPECT_EQ(testing::ReadBytes(old), "the old file") << command;
+  }
+}
+
+TEST(ReportWindow, SaveAsPdfWritesThePrintedPages) {
+  ReportFixture f;
+  f.CenterPivot(300);
+  TempDir dir("report-pdf");
+  f.Dialogs.Files.push_back(QString::fromStdString(dir.File("north")));
+  frmReport w(f.Context());
+  w.findChild<QAction*>("mnuSavePDF")->trigger();
+  EXPECT_EQ(f.Dialogs.FileRequests.at(0).DefaultSuffix, QStringLiteral("pdf"));
+  EXPECT_EQ(testing::ReadBytes(dir.File("north.pdf")).rfind("%PDF", 0), 0u);
+}
+
+TEST(ReportWindow, PrintFromTheToolbar) {
+  ReportFixture f;
+  f.CenterPivot(300);
+  TempDir dir("report-print");
+  const QString pdf = QString::fromStdString(dir.File("printed.pdf"));
+  f.Dialogs.Print.push_back([&](QPrinter& printer) {
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  frmReport w(f.Context());
+  w.Dispatch(QStringLiteral("Print"));
+  EXPECT_EQ(f.Dialogs.PrintTitles, QStringList{QStringLiteral("Print Report")});
+  EXPECT_EQ(testing::ReadBytes(pdf.toStdString()).rfind("%PDF", 0), 0u);
+}
+
+// Geometry in twips, as the settings store holds it.
+void Store(const std::vector<std::pair<const char*, QString>>& values) {
+  QSettings& s = ProgramSettings();
+  s.beginGroup(QStringLiteral("Settings"));
+  for (const auto& [key, value] : values) s.setValue(key, value);
+  s.endGroup();
+}
+
+TEST(ReportGeometry, OpensWhereItWasAndStoresWhereItIs) {
+  ReportFixture f;
+  Store(
+      {{"MainLeft", "1500"}, {"MainTop", "3000"}, {"MainWidth", "10500"}, {"MainHeight", "6000"}});
+  const double t = TwipsPerPixel();
+  {
+    frmReport w(f.Context());
+    w.show();
+    EXPECT_EQ(w.pos(), QPoint(qRound(1500 / t), qRound(3000 / t)));
+    EXPECT_EQ(w.size(), QSize(qRound(10500 / t), qRound(6000 / t)));
+    w.move(qRound(3000 / t), qRound(1500 / t));
+    w.close();
+  }
+  EXPECT_EQ(ReadReportGeometry(ProgramSettings()), (TwipsGeometry{3000, 1500, 10500, 6000}));
+}
+
+TEST(ReportGeometry, MinimizedItStoresNothing) {
+  ReportFixture f;
+  Store(
+      {{"MainLeft", "1500"}, {"MainTop", "1500"}, {"MainWidth", "10500"}, {"MainHeight", "6000"}});
+  frmReport w(f.Context());
+  w.show();
+  w.move(300, 200);
+  w.setWindowState(Qt::WindowMinimized);
+  w.close();
+  EXPECT_EQ(ReadReportGeometry(ProgramSettings()), (TwipsGeometry{1500, 1500, 10500, 6000}));
+}
+
+TEST(ReportGeometry, DefaultsForMissingOrBrokenValuesAndNeverBelowTheLeastSize) {
+  struct Case {
+    const char* Name;
+    std::vector<std::pair<const char*, QString>> Stored;
+    TwipsGeometry Read;
+  };
+  const Case cases[] = {
+      {"nothing stored", {}, {1000, 1000, 6500, 6500}},
+      {"not numbers",
+       {{"MainLeft", "left"}, {"MainTop", ""}, {"MainWidth", "12.5"}, {"MainHeight", "1e4"}},
+       {1000, 1000, 6500, 6500}},
+      {"blanks around a number", {{"MainLeft", " 2000 "}}, {2000, 1000, 6500, 6500}},
+  };
+  const double t = TwipsPerPixel();
+  for (const Case& c : cases) {
+    ReportFixture f;
+    Store(c.Stored);
+    EXPECT_EQ(ReadReportGeometry(ProgramSettings()), c.Read) << c.Name;
+    frmReport w(f.Context());
+    w.show();
+    EXPECT_EQ(w.pos(), QPoint(qRound(c.Read.Left / t), qRound(c.Read.Top / t))) << c.Name;
+    // 6500 twips is narrower than the window may be: 9660 x 4200 at least.
+    EXPECT_EQ(w.width(), qRound(ReportMinWidthTwips / t)) << c.Name;
+    EXPECT_EQ(w.height(), qRound(6500 / t)) << c.Name;
+    w.resize(10, 10);
+    EXPECT_EQ(w.size(), QSize(qRound(ReportMinWidthTwips / t), qRound(ReportMinHeightTwips / t)));
+  }
+}
+
+TEST(ReportGeometry, AWindowOffEveryScreenComesBackAndFits) {
+  ReportFixture f;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const double t = TwipsPerPixel();
+  Store({{"MainLeft", "-900000"},
+         {"MainTop", "900000"},
+         {"MainWidth", QString::number(qRound(screen.width() * 3 * t))},
+         {"MainHeight", QString::number(qRound(screen.height() * 3 * t))}});
+  frmReport w(f.Context());
+  w.show();
+  EXPECT_EQ(w.pos(), QPoint(qRound(1000 / t), qRound(1000 / t)));
+  EXPECT_LE(w.width(), screen.width());
+  EXPECT_LE(w.height(), screen.height());
+}
+
+}  // namespace
+}  // namespace kodra

@@ -17,12 +17,16 @@ FileResult SaveCurrentRecord(const SharedState& state) {
   return {FileError::NothingWritten, "", {}};
 }
 
+const std::string& UserFilesFolder(const SharedState& state) {
+  return state.UserFilesDir.empty() ? state.ProgramDir : state.UserFilesDir;
+}
+
 std::vector<FileResult> LoadProgramFiles(SharedState& state) {
   std::vector<FileResult> failures;
-  if (FileResult r = LoadUserSettings(state.ProgramDir, state.UserSettings); !r.Ok()) {
+  if (FileResult r = LoadUserSettings(UserFilesFolder(state), state.UserSettings); !r.Ok()) {
     failures.push_back(r);
   }
-  if (FileResult r = LoadSoilTable(state.ProgramDir, state.SoilTable); !r.Ok()) {
+  if (FileResult r = LoadSoilTable(UserFilesFolder(state), state.SoilTable); !r.Ok()) {
     failures.push_back(r);
   }
   return failures;

@@ -25,7 +25,11 @@ struct SharedState {
   SolidSetRecord SolidSetEditData{};
   UserRecord UserSettings{};
   SoilIntakeTable SoilTable{};
-  std::string ProgramDir;  // holds user.usr, soil.dat and help.rtf
+  // The program's folder: help.rtf, and user.usr and soil.dat beside it.
+  std::string ProgramDir;
+  // When set, user.usr and soil.dat live here instead: a folder of the
+  // user's own, for a program installed where its user cannot write.
+  std::string UserFilesDir;
 };
 
 // Writes the working record of the current type as record 1 of its file.
@@ -33,7 +37,11 @@ struct SharedState {
 // any failure to write comes back to the caller.
 FileResult SaveCurrentRecord(const SharedState& state);
 
-// Loads user.usr and soil.dat from the program directory (creating them when
+// Where user.usr and soil.dat are: UserFilesDir, or ProgramDir when it is
+// empty.
+const std::string& UserFilesFolder(const SharedState& state);
+
+// Loads user.usr and soil.dat from UserFilesFolder (creating them when
 // missing). Returns the files that could not be created or written; the
 // state holds usable settings either way.
 std::vector<FileResult> LoadProgramFiles(SharedState& state);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "app/SharedState.h"
 #include "app/Version.h"
@@ -18,8 +19,15 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(kodra::ProgramIcon());
 
   kodra::SharedState state;
-  // user.usr, soil.dat and help.rtf live beside the program.
-  state.ProgramDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  // help.rtf, user.usr and soil.dat live beside the program; installed
+  // where the user cannot write, user.usr and soil.dat go to the user's own
+  // data folder (~/.local/share/KODRA).
+  const QString programDir = QCoreApplication::applicationDirPath();
+  state.ProgramDir = QFile::encodeName(programDir).toStdString();
+  state.UserFilesDir =
+      QFile::encodeName(kodra::UserFilesFolderFor(programDir, QStandardPaths::writableLocation(
+                                                                  QStandardPaths::AppDataLocation)))
+          .toStdString();
   kodra::QtDialogs dialogs;
   kodra::ProgramWindows windows(state, kodra::QtMessageFn(nullptr), dialogs);
   kodra::RunStartUp(windows);

@@ -1,6 +1,8 @@
 #include "ui/StartUp.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +27,12 @@ void Pause(int seconds, const ClockFn& now) {
   });
   check.start();
   loop.exec();
+}
+
+QString UserFilesFolderFor(const QString& programDir, const QString& ownFolder) {
+  if (QFileInfo(programDir).isWritable() || ownFolder.isEmpty()) return {};
+  QDir().mkpath(ownFolder);
+  return ownFolder;
 }
 
 void RunStartUp(ProgramWindows& windows, int pauseSeconds) {

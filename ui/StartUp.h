@@ -4,6 +4,8 @@
 // splash window early), the main window made and loaded, the splash window
 // closed, the main window shown.
 
+#include <QString>
+
 #include "qtsupport/WindowContext.h"
 
 namespace kodra {
@@ -20,6 +22,11 @@ int SecondsMovedOn(int startSecond, int nowSecond);
 // its value at the call (so the wait lasts between `seconds` - 1 and
 // `seconds` seconds), letting window events run meanwhile.
 void Pause(int seconds, const ClockFn& now);
+
+// Where user.usr and soil.dat go for a program in `programDir`: nothing
+// (beside the program) when the user may write there, else `ownFolder`
+// (created), a folder of the user's own.
+QString UserFilesFolderFor(const QString& programDir, const QString& ownFolder);
 
 // The start-up sequence over the program's windows, with the pause read
 // from the windows' clock. The main window is shown when it returns.

@@ -138,7 +138,7 @@ void frmSoilIntake::Save() {
   if (!table) return;
   SharedState& state = *context_.State;
   state.SoilTable = *table;
-  const FileResult r = SaveSoilTable(state.ProgramDir, state.SoilTable);
+  const FileResult r = SaveSoilTable(UserFilesFolder(state), state.SoilTable);
   if (!r.Ok()) {
     // The table in memory keeps the new values; the window stays open so
     // that Save may be tried again.

@@ -144,7 +144,7 @@ void frmUserData::Save() {
   const bool complete = CheckUserSettings(user, context_.Show);
   user.SettingsComplete = complete ? -1 : 0;
   if (!complete && !GoOnIncomplete()) return;
-  const FileResult r = SaveUserSettings(state.ProgramDir, user);
+  const FileResult r = SaveUserSettings(UserFilesFolder(state), user);
   if (!r.Ok()) {
     // The window stays open: Save may be tried again.
     if (context_.Show) {

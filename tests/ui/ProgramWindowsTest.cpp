@@ -3,12 +3,14 @@
 // main window.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "app/SharedState.h"
 #include "support/QtTestSupport.h"
@@ -71,6 +73,20 @@ TEST(StartUp, PauseEndsOnceTheSecondsMovedOnLettingEventsRun) {
   Pause(2, clock);
   EXPECT_TRUE(ran);
   EXPECT_EQ(reads, 3);  // 59, 00 (one second), 01 (two)
+}
+
+TEST(StartUp, UserFilesStayBesideAProgramTheUserMayWriteTo) {
+  TempDir dir("startup_user_files");
+  const QString program = QString::fromStdString(dir.Path());
+  const QString own = QString::fromStdString(dir.File("own"));
+  EXPECT_EQ(UserFilesFolderFor(program, own), QString());
+  if (::geteuid() != 0) {  // root may write anywhere
+    std::filesystem::create_directory(dir.File("locked"));
+    std::filesystem::permissions(dir.File("locked"), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+    EXPECT_EQ(UserFilesFolderFor(QString::fromStdString(dir.File("locked")), own), own);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("own")));
+  }
 }
 
 TEST(StartUp, SplashThenMainWindowLoadedBehindIt) {

@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev             # benchmarks
   nlohmann-json3-dev           # JSON output of kodra-cli
   fonts-liberation             # a metric-compatible "Courier New" for the reports
+  fonts-dejavu-core            # a proportional face for the windows and dialogs
   xvfb xauth                   # headless window tests and screenshots
   unrtf                        # a second RTF reader that the tests check the RTF writer against
   poppler-utils                # reading printed PDF pages back in the printing tests
@@ -25,11 +26,21 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # The package tools' own output (a thousand lines on a fresh machine) goes
+  # to a log, shown only when something fails.
+  log=$(mktemp "${TMPDIR:-/tmp}/kodra-setup.XXXXXX")
+  if ! { "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "Installing the packages failed; the whole output is in $log" >&2
+    exit 1
+  fi
+  rm -f "$log"
+  echo "Installed."
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+echo "Building KODRA in build/ ..."
 cmake --build "$root/build" -j"$jobs"

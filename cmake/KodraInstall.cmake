@@ -5,8 +5,6 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
-set(KODRA_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBDIR}/kodra)
-
 set(kodra_commands kodra-cli)
 if(TARGET kodra)
   list(APPEND kodra_commands kodra)

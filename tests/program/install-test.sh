@@ -14,6 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 if [ "$gui" = ON ]; then
   [ -L "$prefix/bin/kodra" ] || fail "bin/kodra is not a link"
   [ -x "$prefix/lib/kodra/kodra" ] || fail "lib/kodra/kodra missing"
+  [ -f "$prefix/lib/kodra/help.rtf" ] || fail "help.rtf is not beside the program"
   entry=$prefix/share/applications/kodra.desktop
   [ -f "$entry" ] || fail "desktop entry missing"
   grep -qx "Exec=kodra" "$entry" || fail "desktop entry: Exec"

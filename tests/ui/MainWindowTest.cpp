@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItemWithItsCaptionAndShortcut) {
   }
   // Separators where the menus have their lines.
   QStringList file;
-  for (QAction* a : window->mnuFileNew->parentWidget()->actions()) {
+  for (QAction* a : qobject_cast<QWidget*>(window->mnuFileNew->parent())->actions()) {
     file << (a->isSeparator() ? "-" : a->text());
   }
   EXPECT_EQ(file, QStringList({"New Client", "Open Existing Client", "Close Current Client", "-",

@@ -2,10 +2,6 @@
 
 namespace kodra {
 
-void Raise(const RunError& error) {
-  throw AnalysisFailure(error);
-}
-
 std::string ErrorMessageText(const RunError& error) {
   std::string text = "Sorry, an error occurred generating report...\r";
   text += "Error Number: " + std::to_string(error.Number) + "\r";

@@ -4,7 +4,6 @@
 #include <set>
 #include <system_error>
 
-#include "app/Win1252.h"
 #include "cli/ClockText.h"
 #include "cli/JsonFields.h"
 #include "cli/MessageLog.h"
@@ -12,6 +11,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/UserDetails.h"
 #include "records/WholeFile.h"
+#include "text/Win1252.h"
 
 namespace kodra::cli {
 

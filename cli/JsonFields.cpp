@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 namespace kodra::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/MessageLog.h"
 
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 namespace kodra::cli {
 

@@ -1,8 +1,8 @@
 #include "analysis/reporttext/ReportHtml.h"
-#include "app/Win1252.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
 #include "cli/JsonFields.h"
+#include "text/Win1252.h"
 
 namespace kodra::cli {
 

@@ -1,6 +1,6 @@
-#include "app/Win1252.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
+#include "text/Win1252.h"
 
 namespace kodra::cli {
 

@@ -1,6 +1,6 @@
 #include "qtsupport/QtText.h"
 
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 

@@ -5,13 +5,6 @@
 
 namespace kodra {
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string StoredFieldBytes(const char* field, std::size_t width) {
   const auto* end = static_cast<const char*>(std::memchr(field, '\0', width));
   return std::string(field, end ? static_cast<std::size_t>(end - field) : width);

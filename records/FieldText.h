@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace kodra {
+#include "text/TextHelpers.h"
 
-// Blanks (character 32) only; tabs and line breaks are kept.
-std::string_view TrimBlanks(std::string_view text);
+namespace kodra {
 
 std::string ReadFieldBytes(const char* field, std::size_t width);
 void WriteFieldBytes(char* field, std::size_t width, std::string_view text);

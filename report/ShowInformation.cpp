@@ -6,11 +6,11 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "app/PathHelpers.h"
 #include "qtsupport/QtText.h"
 #include "report/ReportSource.h"
 #include "report/RtfFiles.h"
 #include "report/frmShowRTF.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 

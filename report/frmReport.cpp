@@ -13,7 +13,6 @@
 #include <exception>
 
 #include "analysis/reporttext/ReportHtml.h"
-#include "app/PathHelpers.h"
 #include "qtsupport/DialogSeam.h"
 #include "qtsupport/QtText.h"
 #include "qtsupport/StatusPanels.h"
@@ -27,6 +26,7 @@
 #include "report/SaveFile.h"
 #include "report/TextToggles.h"
 #include "report/ToolbarIcons.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Win1252.h"
 #include "richtext/RtfNumbers.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Win1252.h"
 #include "richtext/RtfNumbers.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "analysis/centerpivot/CenterPivotSummary.h"
 #include "analysis/solidset/SolidSetSummary.h"
-#include "app/PathHelpers.h"
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 

@@ -13,11 +13,11 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/PathHelpers.h"
 #include "app/UserSettings.h"
 #include "qtsupport/QtText.h"
 #include "qtsupport/StatusPanels.h"
 #include "records/FieldText.h"
+#include "text/PathHelpers.h"
 #include "ui/DataFileCommands.h"
 #include "ui/MainWindowRequests.h"
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "analysis/reporttext/Format.h"
-#include "app/Numbers.h"
 #include "qtsupport/InputRules.h"
 #include "qtsupport/QtText.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/PathHelpers.h"
 #include "app/UserSettings.h"
 #include "qtsupport/QtText.h"
 #include "records/FieldText.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 

@@ -1,8 +1,9 @@
 #include "analysis/centerpivot/ApplicationRate.h"
 
 #include "analysis/centerpivot/CenterPivotInputs.h"
-#include "app/Numbers.h"
+#include "analysis/common/CheckedMath.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 

@@ -7,9 +7,9 @@
 #include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/ReportText.h"
-#include "app/Numbers.h"
-#include "app/TextHelpers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

@@ -1,8 +1,9 @@
 #include "analysis/centerpivot/CenterPivotInputs.h"
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/CupDepth.h"
-#include "app/Numbers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 

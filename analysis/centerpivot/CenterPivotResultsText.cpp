@@ -5,9 +5,9 @@
 #include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
-#include "app/Numbers.h"
-#include "app/TextHelpers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

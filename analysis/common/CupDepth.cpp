@@ -1,6 +1,7 @@
 #include "analysis/common/CupDepth.h"
 
-#include "app/Numbers.h"
+#include "analysis/common/CheckedMath.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Numbers.h"
+#include "analysis/common/CheckedMath.h"
 #include "records/RecordLayout.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/DecimalText.h"
+#include "text/DecimalText.h"
 
 namespace kodra {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/EntryCount.h"
-#include "app/Numbers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 namespace {

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/CupDepth.h"
 #include "analysis/common/EntryCount.h"
 #include "analysis/common/LowQuarter.h"
-#include "app/Numbers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 namespace {

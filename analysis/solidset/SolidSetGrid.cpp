@@ -1,9 +1,10 @@
 #include "analysis/solidset/SolidSetGrid.h"
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/ReportText.h"
-#include "app/Numbers.h"
-#include "app/TextHelpers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

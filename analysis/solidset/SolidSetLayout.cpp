@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/ColourBand.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/solidset/SolidSetGrid.h"
-#include "app/Numbers.h"
-#include "app/TextHelpers.h"
+#include "text/Numbers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

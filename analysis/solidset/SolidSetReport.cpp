@@ -1,5 +1,6 @@
 #include "analysis/solidset/SolidSetReport.h"
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/solidset/CheckSolidSetData.h"
 #include "analysis/solidset/ComputeSolidSet.h"
 #include "analysis/solidset/SolidSetLayout.h"

@@ -2,8 +2,8 @@
 
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
-#include "app/TextHelpers.h"
 #include "records/FieldText.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

@@ -1,11 +1,12 @@
 #include "analysis/solidset/SolidSetSummary.h"
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/solidset/ComputeSolidSet.h"
 #include "analysis/solidset/SolidSetGrid.h"
-#include "app/Numbers.h"
-#include "app/TextHelpers.h"
 #include "records/FieldText.h"
+#include "text/Numbers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

@@ -7,6 +7,7 @@
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/ComputeCenterPivot.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/CupDepth.h"
 #include "samples/SampleRecords.h"
 #include "support/TestSupport.h"

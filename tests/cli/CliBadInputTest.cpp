@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
-#include "app/Win1252.h"
 #include "tests/cli/CliTestFiles.h"
+#include "text/Win1252.h"
 
 namespace kodra::testing {
 namespace {

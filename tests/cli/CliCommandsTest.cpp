@@ -15,8 +15,8 @@
 #include "analysis/solidset/CheckSolidSetData.h"
 #include "analysis/solidset/ComputeSolidSet.h"
 #include "analysis/solidset/SolidSetSummary.h"
-#include "app/Win1252.h"
 #include "tests/cli/CliTestFiles.h"
+#include "text/Win1252.h"
 
 namespace kodra::testing {
 namespace {

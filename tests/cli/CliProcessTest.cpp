@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Win1252.h"
 #include "tests/cli/CliTestFiles.h"
+#include "text/Win1252.h"
 
 namespace kodra::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/reporttext/ReportHtml.h"
 #include "analysis/solidset/SolidSetReport.h"
-#include "app/Win1252.h"
 #include "records/DataFiles.h"
 #include "tests/cli/CliTestFiles.h"
+#include "text/Win1252.h"
 
 namespace kodra::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/common/ColourBand.h"
 #include "analysis/common/CupDepth.h"
 #include "analysis/common/EntryCount.h"

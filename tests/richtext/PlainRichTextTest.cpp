@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Win1252.h"
 #include "richtext/PlainRichText.h"
 #include "tests/richtext/ReportFixtures.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

@@ -4,12 +4,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/Win1252.h"
 #include "report/ReportFont.h"
 #include "report/RichTextDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "tests/richtext/ReportFixtures.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

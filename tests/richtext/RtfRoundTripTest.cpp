@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/Win1252.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "tests/richtext/ReportFixtures.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

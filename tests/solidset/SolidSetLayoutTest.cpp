@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "analysis/common/CheckedMath.h"
 #include "analysis/solidset/SolidSetGrid.h"
 #include "analysis/solidset/SolidSetLayout.h"
 #include "app/RunError.h"

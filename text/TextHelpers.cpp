@@ -1,8 +1,13 @@
-#include "app/TextHelpers.h"
-
-#include "records/FieldText.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
 
 Align AlignFromCode(std::string_view code) {
   switch (code.empty() ? '\0' : code.front()) {

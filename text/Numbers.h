@@ -1,13 +1,10 @@
 #pragma once
-// Numbers held as record text, and the checked conversions and arithmetic
-// of the computations.
+// Numbers held as record text: strict conversion, rounding, and the
+// shortest text of a float.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "app/RunError.h"
 
 namespace kodra {
 
@@ -41,27 +38,5 @@ double RoundHalfAwayFromZero(double value, int decimals);
 // at most 7 significant digits, no trailing zeros, no trailing point, a
 // leading 0 kept (0.5, 12.5, 120, 1320.5).
 std::string ShortestFloatText(float value);
-
-// The same conversions for the computations: a failure raises the matching
-// RunError (TypeMismatch, Overflow) as an AnalysisFailure.
-double ConvertNumber(std::string_view text);
-std::int16_t ConvertInt16(double value);
-std::int32_t ConvertInt32(double value);
-
-// a / b, raising DivisionByZero when b is 0 and Overflow when the quotient
-// is not finite.
-double Divide(double a, double b);
-// Narrows to a 32-bit float, raising Overflow when the value is out of its
-// range or not a number.
-float ToSingle(double value);
-// Raises Overflow unless `value` is finite; returns it.
-double CheckFinite(double value);
-
-const RunError& ErrorFor(NumberError error);
-
-// The sum of the `k` smallest values, added in ascending order (as after
-// sorting them all), for the low-quarter uniformity. `k` is clamped to the
-// number of values; the values must be numbers.
-double SumOfSmallest(std::vector<float> values, int k);
 
 }  // namespace kodra

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {

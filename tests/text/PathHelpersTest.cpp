@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/PathHelpers.h"
 #include "support/TestSupport.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 namespace {

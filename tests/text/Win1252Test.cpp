@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/PathHelpers.h"
+#include "text/PathHelpers.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,12 +1,12 @@
-#include "app/Numbers.h"
+#include "text/Numbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "app/DecimalText.h"
-#include "records/FieldText.h"
+#include "text/DecimalText.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {
@@ -28,17 +28,7 @@ Converted<T> ToWhole(double value) {
   return out;
 }
 
-template <class T>
-T OrRaise(const Converted<T>& c) {
-  if (!c.Ok()) Raise(ErrorFor(c.Error));
-  return c.Value;
-}
-
 }  // namespace
-
-const RunError& ErrorFor(NumberError error) {
-  return error == NumberError::Overflow ? Errors::Overflow : Errors::TypeMismatch;
-}
 
 Converted<double> ToNumber(std::string_view text) {
   Converted<double> out;
@@ -131,43 +121,6 @@ std::string ShortestFloatText(float value) {
     text += fraction;
   }
   return text;
-}
-
-double SumOfSmallest(std::vector<float> values, int k) {
-  const auto n = static_cast<std::size_t>(std::clamp<long>(k, 0, static_cast<long>(values.size())));
-  // Only the k smallest need their order.
-  std::nth_element(values.begin(), values.begin() + n, values.end());
-  std::sort(values.begin(), values.begin() + n);
-  double sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += values[i];
-  return sum;
-}
-
-double ConvertNumber(std::string_view text) {
-  return OrRaise(ToNumber(text));
-}
-std::int16_t ConvertInt16(double value) {
-  return OrRaise(ToInt16(value));
-}
-std::int32_t ConvertInt32(double value) {
-  return OrRaise(ToInt32(value));
-}
-
-double Divide(double a, double b) {
-  if (b == 0) Raise(Errors::DivisionByZero);
-  return CheckFinite(a / b);
-}
-
-float ToSingle(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-    Raise(Errors::Overflow);
-  }
-  return static_cast<float>(value);
-}
-
-double CheckFinite(double value) {
-  if (!std::isfinite(value)) Raise(Errors::Overflow);
-  return value;
 }
 
 }  // namespace kodra

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/DecimalText.h"
+#include "text/DecimalText.h"
 
 namespace kodra {
 namespace {

@@ -1,11 +1,16 @@
 #pragma once
-// Column layout of the fixed-pitch report and summary texts.
+// Blanks around record text, and the column layout of the fixed-pitch
+// report and summary texts.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace kodra {
+
+// `text` without blanks (character 32) at either end; tabs and line breaks
+// are kept.
+std::string_view TrimBlanks(std::string_view text);
 
 // The edge of its column a text is laid against; the fill goes on the
 // other side (or both). The program's one-letter codes name the side that

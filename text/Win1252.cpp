@@ -1,4 +1,4 @@
-#include "app/Win1252.h"
+#include "text/Win1252.h"
 
 #include <array>
 #include <cstdint>

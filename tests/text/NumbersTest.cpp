@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
-#include "app/Numbers.h"
+#include "text/Numbers.h"
 
 namespace kodra {
 namespace {
@@ -90,47 +89,6 @@ TEST(ShortestFloatText, DropsTrailingZerosAndKeepsALeadingZero) {
         Case{12345678.0f, "12345680"}, Case{0.0001f, "0.0001"}, Case{2.0f / 3.0f, "0.6666667"}}) {
     EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.value;
   }
-}
-
-TEST(CheckedArithmetic, RaisesTheMatchingRunError) {
-  auto numberOf = [](auto&& f) {
-    try {
-      f();
-    } catch (const AnalysisFailure& e) {
-      return e.Error().Number;
-    }
-    return 0;
-  };
-  EXPECT_EQ(numberOf([] { Divide(1, 0); }), 11);
-  EXPECT_EQ(numberOf([] { Divide(1e308, 1e-308); }), 6);
-  EXPECT_EQ(numberOf([] { ConvertNumber("abc"); }), 13);
-  EXPECT_EQ(numberOf([] { ConvertNumber(std::string(400, '9')); }), 6);
-  EXPECT_EQ(numberOf([] { ConvertInt16(40000); }), 6);
-  EXPECT_EQ(numberOf([] { ToSingle(1e39); }), 6);
-  EXPECT_EQ(numberOf([] { ToSingle(std::nan("")); }), 6);
-  EXPECT_EQ(numberOf([] { CheckFinite(INFINITY); }), 6);
-  EXPECT_EQ(Divide(1, 4), 0.25);
-  EXPECT_EQ(ToSingle(0.1), 0.1f);
-}
-
-TEST(SumOfSmallest, AddsTheKSmallestLikeAFullSort) {
-  const std::vector<float> values = {0.5f, 0.1f, 0.4f, 0.1f, 0.9f, 0.2f, 0.3f};
-  EXPECT_EQ(SumOfSmallest(values, 3), double{0.1f} + double{0.1f} + double{0.2f});
-  EXPECT_EQ(SumOfSmallest(values, 1), double{0.1f});
-  EXPECT_EQ(SumOfSmallest(values, 0), 0.0);
-  EXPECT_EQ(SumOfSmallest(values, 99), SumOfSmallest(values, 7));
-  EXPECT_EQ(SumOfSmallest({}, 2), 0.0);
-  // Added in ascending order, as after a full sort: the small ones first.
-  const std::vector<float> spread = {1e8f, 1.0f, 1.0f, 3e8f};
-  EXPECT_EQ(SumOfSmallest(spread, 3), (double{1.0f} + double{1.0f}) + double{1e8f});
-}
-
-TEST(RunError, MessageUsesSingleCarriageReturns) {
-  EXPECT_EQ(ErrorMessageText(Errors::DivisionByZero),
-            "Sorry, an error occurred generating report...\r"
-            "Error Number: 11\r"
-            "Error Description: Division by zero\r"
-            "Error Source: KODRA\r");
 }
 
 }  // namespace

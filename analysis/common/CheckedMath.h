@@ -1,0 +1,53 @@
+#pragma once
+// The checked conversions and arithmetic of the computations. A failure
+// ends the work in progress by raising the matching RunError as an
+// AnalysisFailure, which the analysis catches where the work is driven and
+// returns (and shows) once: it never leaves the analysis's entry points.
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/RunError.h"
+#include "text/Numbers.h"
+
+namespace kodra {
+
+class AnalysisFailure : public std::exception {
+ public:
+  explicit AnalysisFailure(RunError error) : error_(std::move(error)) {}
+  const RunError& Error() const { return error_; }
+  const char* what() const noexcept override { return error_.Description.c_str(); }
+
+ private:
+  RunError error_;
+};
+
+[[noreturn]] void Raise(const RunError& error);
+
+// The RunError of a failed conversion.
+const RunError& ErrorFor(NumberError error);
+
+// The conversions of text/Numbers.h for the computations: a failure raises
+// the matching RunError (TypeMismatch, Overflow) as an AnalysisFailure.
+double ConvertNumber(std::string_view text);
+std::int16_t ConvertInt16(double value);
+std::int32_t ConvertInt32(double value);
+
+// a / b, raising DivisionByZero when b is 0 and Overflow when the quotient
+// is not finite.
+double Divide(double a, double b);
+// Narrows to a 32-bit float, raising Overflow when the value is out of its
+// range or not a number.
+float ToSingle(double value);
+// Raises Overflow unless `value` is finite; returns it.
+double CheckFinite(double value);
+
+// The sum of the `k` smallest values, added in ascending order (as after
+// sorting them all), for the low-quarter uniformity. `k` is clamped to the
+// number of values; the values must be numbers.
+double SumOfSmallest(std::vector<float> values, int k);
+
+}  // namespace kodra

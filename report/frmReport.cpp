@@ -181,6 +181,8 @@ void frmReport::BuildToolBar() {
     connect(action, &QAction::triggered, this,
             [this, action] { Dispatch(action->data().toString()); });
     buttons_.push_back(action);
+    // Bold, Italic and Lock have no menu item: Tab reaches every button.
+    if (QWidget* button = tbToolBar->widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -119,6 +120,18 @@ TEST(ReportWindow, ToolbarButtonsInTheirOrder) {
     EXPECT_EQ(!action->icon().isNull(), b.Image) << n;
   }
   EXPECT_EQ(w.Button(10), nullptr);
+  // Each button is reached with Tab and pressed with the space bar.
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QWidget* bold = w.findChild<QToolBar*>("tbToolBar")->widgetForAction(w.Button(5));
+  ASSERT_NE(bold, nullptr);
+  bold->setFocus();
+  QTest::keyClick(bold, Qt::Key_Space);
+  EXPECT_TRUE(w.Button(5)->isChecked());
+  QTest::keyClick(bold, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(),
+            w.findChild<QToolBar*>("tbToolBar")->widgetForAction(w.Button(6)));
 }
 
 TEST(ReportWindow, MenusWithTheirCaptionsAndKeys) {
@@ -347,13 +360,13 @@ TEST(ReportWindow, SaveAsHtmlWritesThePlainTextInAPreBlock) {
 }
 
 TEST(ReportWindow, AFailedSaveSaysSoAndKeepsTheOldFile) {
-  const char* commands[] = {"mnuSaveHTML", "mnuSavePDF"};
-  for (const char* command : commands) {
+  const std::pair<const char*, const char*> saves[] = {
+      {"mnuFileSaveAs", "rtf"}, {"mnuSaveHTML", "html"}, {"mnuSavePDF", "pdf"}};
+  for (const auto& [command, extension] : saves) {
     ReportFixture f;
     f.CenterPivot();
     TempDir dir("report-save-fails");
-    const std::string old =
-        dir.File(std::string("old.") + (std::string(command) == "mnuSaveHTML" ? "html" : "pdf"));
+    const std::string old = dir.File(std::string("old.") + extension);
     testing::WriteBytes(old, "the old file");
     f.Dialogs.Files.push_back(QString::fromStdString(old));
     frmReport w(f.Context());

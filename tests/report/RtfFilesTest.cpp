@@ -19,7 +19,6 @@
 
 #include "analysis/reporttext/DocumentPositions.h"
 #include "qtsupport/StatusPanels.h"
-#include "records/WholeFile.h"
 #include "report/ReportColouring.h"
 #include "report/ReportSource.h"
 #include "report/ReportTestSupport.h"
@@ -172,20 +171,6 @@ TEST(ReportRtf, RefreshAfterOpenBringsTheComputedReportBack) {
   w.Dispatch(QStringLiteral("Refresh"));
   EXPECT_EQ(BoxReportText(*w.Box()->document()), report);
   EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: north field.cpd"));
-}
-
-TEST(ReportRtf, AFailedSaveKeepsTheOldFile) {
-  ReportFixture f;
-  f.CenterPivot();
-  TempDir dir("rtf-save-fails");
-  testing::WriteBytes(dir.File("old.rtf"), "old");
-  f.Dialogs.Files.push_back(QString::fromStdString(dir.File("old.rtf")));
-  frmReport w(f.Context());
-  FailNthWriteForTesting(1);
-  w.Dispatch(QStringLiteral("Save"));
-  FailNthWriteForTesting(0);
-  EXPECT_EQ(f.Shown.Titles().back(), "File Save Error");
-  EXPECT_EQ(testing::ReadBytes(dir.File("old.rtf")), "old");
 }
 
 TEST(ReportClipboard, CopyReportPutsRichAndPlainText) {

@@ -34,61 +34,35 @@ bool AnyFileExists(const SharedState& state) {
   return FileExists(state.CenterPivotFileName) || FileExists(state.SolidSetFileName);
 }
 
-namespace {
-
-template <typename Record>
-void Zero(Record& record) {
-  std::memset(&record, 0, sizeof record);
-}
-
-}  // namespace
-
 void ResetAllRecords(SharedState& state) {
-  Zero(state.CenterPivotData);
-  Zero(state.CenterPivotEditData);
-  Zero(state.SolidSetData);
-  Zero(state.SolidSetEditData);
+  ClearRecord(state.CenterPivotData);
+  ClearRecord(state.CenterPivotEditData);
+  ClearRecord(state.SolidSetData);
+  ClearRecord(state.SolidSetEditData);
   state.CenterPivotFileName.clear();
   state.SolidSetFileName.clear();
 }
 
 void CloseCurrentFile(SharedState& state) {
   if (IsCenterPivot(state)) {
-    Zero(state.CenterPivotData);
-    Zero(state.CenterPivotEditData);
+    ClearRecord(state.CenterPivotData);
+    ClearRecord(state.CenterPivotEditData);
     state.CenterPivotFileName.clear();
   } else if (IsSolidSet(state)) {
-    Zero(state.SolidSetData);
-    Zero(state.SolidSetEditData);
+    ClearRecord(state.SolidSetData);
+    ClearRecord(state.SolidSetEditData);
     state.SolidSetFileName.clear();
   }
 }
 
-void SetCenterPivotPrompts(CenterPivotRecord& record) {
-  WriteField(record.SoilSlope, "Soil Slope");
-  WriteField(record.SoilType, "Choose Soil Type");
-  WriteField(record.CommonTillage, "Choose Common Tillage");
-  WriteField(record.SystemManufacturer, "Select Manufacturer");
-  WriteField(record.OperatingTimes, "Choose Operating Time");
-  WriteField(record.TypeSprinkler, "Select Type Sprinkler");
-}
-
-void SetSolidSetPrompts(SolidSetRecord& record) {
-  WriteField(record.SoilSlope, "Soil Slope");
-  WriteField(record.SoilType, "Choose Soil Type");
-  WriteField(record.CommonTillage, "Conventional");
-  WriteField(record.SystemManufacturer, "Sprinkler Manufacturer");
-  WriteField(record.OperatingTimes, "Choose Operating Time");
-}
-
 namespace {
 
+// New: the prompt texts (SetCenterPivotPrompts, SetSolidSetPrompts) in an
+// otherwise all-zero record.
 template <typename Record>
-FileResult CreateWith(Record& working, std::string& fileName, const std::string& path,
-                      void (*prompts)(Record&)) {
+FileResult CreateWith(Record& working, std::string& fileName, const std::string& path) {
   Record record;
-  Zero(record);
-  prompts(record);
+  SetNewRecordDefaults(record);
   FileResult r = WriteDataFile(path, record);
   if (!r.Ok()) return r;
   CopyRecord(working, record);
@@ -108,11 +82,10 @@ FileResult OpenInto(Record& working, std::string& fileName, const std::string& p
 
 FileResult CreateDataFile(SharedState& state, const std::string& path) {
   if (IsCenterPivot(state)) {
-    return CreateWith(state.CenterPivotData, state.CenterPivotFileName, path,
-                      SetCenterPivotPrompts);
+    return CreateWith(state.CenterPivotData, state.CenterPivotFileName, path);
   }
   if (IsSolidSet(state)) {
-    return CreateWith(state.SolidSetData, state.SolidSetFileName, path, SetSolidSetPrompts);
+    return CreateWith(state.SolidSetData, state.SolidSetFileName, path);
   }
   return {FileError::NothingWritten, path};
 }

@@ -29,11 +29,8 @@ void ResetAllRecords(SharedState& state);
 // The current type only (Close Current Client).
 void CloseCurrentFile(SharedState& state);
 
-// The prompt texts a new test starts with, each padded to its field.
-void SetCenterPivotPrompts(CenterPivotRecord& record);
-void SetSolidSetPrompts(SolidSetRecord& record);
-
-// New, after Close: a record holding only the prompts written as record 1
+// New, after Close: a record holding only the prompt texts of a new test
+// (the records' SetNewRecordDefaults) written as record 1
 // of `path` (a longer file keeps its bytes after the record). Done, it is
 // the working record and `path` the current file; on a failure the state
 // stays as it was.

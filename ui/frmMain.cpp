@@ -19,6 +19,7 @@
 #include "records/FieldText.h"
 #include "text/PathHelpers.h"
 #include "ui/DataFileCommands.h"
+#include "ui/FileMessages.h"
 #include "ui/MainWindowRequests.h"
 
 namespace kodra {
@@ -30,11 +31,6 @@ constexpr const char* NoDataFileText = "Please create a new file or open an exis
 
 QString FileSystemName(const std::string& path) {
   return QFile::decodeName(path.c_str());
-}
-
-// Record text (Windows-1252) of a file-system name, for the messages.
-std::string MessageName(const std::string& path) {
-  return ToRecordText(FileSystemName(path));
 }
 
 }  // namespace
@@ -238,8 +234,7 @@ MsgAnswer frmMain::Say(const char* title, const char* text, MsgButtons buttons, 
 }
 
 void frmMain::SaveError() {
-  Say("File Save Error", "Error in saving file. Please check drives and disk space.",
-      MsgButtons::Ok, MsgIcon::Critical);
+  ShowFileSaveError(context_.Show);
 }
 
 FileDialogRequest frmMain::DialogFor(FileDialogRequest::Mode mode, const QString& title,
@@ -328,12 +323,8 @@ void frmMain::OpenFile() {
   const std::string path = QFile::encodeName(name).toStdString();
   const FileResult r = OpenDataFile(state_, path);
   ShowFileStatus(path);
-  if (!r.Ok()) {
-    // Nothing was read: the record and the current file are as they were.
-    const std::string text =
-        "Error in opening file.\r" + MessageName(r.Describe()) + "\r\rNothing was loaded from it.";
-    Say("File Open Error", text.c_str(), MsgButtons::Ok, MsgIcon::Critical);
-  }
+  // Nothing was read then: the record and the current file are as they were.
+  if (!r.Ok()) ShowFileOpenError(context_.Show, r);
 }
 
 void frmMain::CloseFile() {

@@ -1,6 +1,5 @@
 #include "ui/frmSoilIntake.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 #include "qtsupport/QtText.h"
 #include "records/FieldText.h"
 #include "text/Numbers.h"
+#include "ui/FileMessages.h"
 
 namespace kodra {
 
@@ -142,12 +142,7 @@ void frmSoilIntake::Save() {
   if (!r.Ok()) {
     // The table in memory keeps the new values; the window stays open so
     // that Save may be tried again.
-    if (context_.Show) {
-      context_.Show("File Save Error",
-                    "Error in saving file. Please check drives and disk space.\r\r" +
-                        ToRecordText(QFile::decodeName(r.Describe().c_str())),
-                    MsgIcon::Critical, MsgButtons::Ok);
-    }
+    ShowFileSaveError(context_.Show, &r);
     return;
   }
   close();

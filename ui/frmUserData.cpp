@@ -11,6 +11,7 @@
 #include "qtsupport/QtText.h"
 #include "records/FieldText.h"
 #include "text/PathHelpers.h"
+#include "ui/FileMessages.h"
 
 namespace kodra {
 
@@ -147,12 +148,7 @@ void frmUserData::Save() {
   const FileResult r = SaveUserSettings(UserFilesFolder(state), user);
   if (!r.Ok()) {
     // The window stays open: Save may be tried again.
-    if (context_.Show) {
-      context_.Show("File Save Error",
-                    "Error in saving file. Please check drives and disk space.\r\r" +
-                        ToRecordText(QFile::decodeName(r.Describe().c_str())),
-                    MsgIcon::Critical, MsgButtons::Ok);
-    }
+    ShowFileSaveError(context_.Show, &r);
     return;
   }
   close();

@@ -1,6 +1,7 @@
 #include "qtsupport/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,7 +23,9 @@ QString QtDialogs::ChooseFile(const FileDialogRequest& request) {
 }
 
 QString QtDialogs::ChooseFolder(const QString& prompt) {
-  return QFileDialog::getExistingDirectory(nullptr, prompt, QString(), QFileDialog::ShowDirsOnly);
+  // Owned by no window; it starts at the top of the user's own folders.
+  return QFileDialog::getExistingDirectory(nullptr, prompt, QDir::homePath(),
+                                           QFileDialog::ShowDirsOnly);
 }
 
 bool QtDialogs::SetUpPrinter(QPrinter& printer, const QString& title) {

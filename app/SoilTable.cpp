@@ -44,11 +44,6 @@ FileResult LoadSoilTable(const std::string& programDir, SoilIntakeTable& table) 
   return {FileError::None, path, {}};
 }
 
-FileResult SaveSoilRow(const std::string& programDir, const SoilIntakeTable& table, int k) {
-  const SoilRecord& row = table.Entry(k);
-  return WriteRecord(SoilFilePath(programDir), static_cast<std::size_t>(k), &row, sizeof row);
-}
-
 FileResult SaveSoilTable(const std::string& programDir, const SoilIntakeTable& table) {
   return WriteRecords(SoilFilePath(programDir), 1, table.Rows.data(), sizeof(SoilRecord),
                       table.Rows.size());

@@ -29,8 +29,6 @@ void SetDefaultSoilTable(SoilIntakeTable& table);
 // be created or read; `table` is usable all the same.
 FileResult LoadSoilTable(const std::string& programDir, SoilIntakeTable& table);
 
-// Writes entry k as record k.
-FileResult SaveSoilRow(const std::string& programDir, const SoilIntakeTable& table, int k);
 // Writes records 1 to 7 in one go: all of them, or (on a failure) none.
 FileResult SaveSoilTable(const std::string& programDir, const SoilIntakeTable& table);
 

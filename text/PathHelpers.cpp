@@ -7,9 +7,13 @@ namespace kodra {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 bool IsPathSeparator(char c) {
   return c == '\\' || c == '/';
 }
+
+}  // namespace
 
 bool FileExists(std::string_view path) {
   if (path.empty() || IsPathSeparator(path.back())) return false;

@@ -18,6 +18,4 @@ bool DirExists(std::string_view path);
 // The text after the last separator; empty when there is none.
 std::string GetFileName(std::string_view path);
 
-bool IsPathSeparator(char c);
-
 }  // namespace kodra

@@ -13,8 +13,6 @@ std::string Paragraph(std::string_view text) {
   return Finding(text) + std::string(CRLF);
 }
 
-}  // namespace
-
 DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   DataCheckFindings found;
   auto& errors = found.Errors;
@@ -86,6 +84,8 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   AddReadingWarnings(warnings, record.Gauges, n, n > 0 ? total / n : 0.0);
   return found;
 }
+
+}  // namespace
 
 Expected<DataCheckFindings> CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show) {
   DataCheckFindings found = FindCenterPivotProblems(record);

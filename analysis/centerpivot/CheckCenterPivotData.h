@@ -11,12 +11,10 @@
 namespace kodra {
 
 // The errors and warnings in the order the boxes list them, each with its
-// own line end(s). Every field tested for blankness is written back into
-// `record` trimmed.
-DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record);
-
-// The findings, shown in the two boxes of a data check through `show`.
-// Never fails; the form is that of the solid set check, which can.
+// own line end(s), shown in the two boxes of a data check through `show`
+// (none without a callable). Every field tested for blankness is written
+// back into `record` trimmed. Never fails; the form is that of the solid
+// set check, which can.
 Expected<DataCheckFindings> CheckCenterPivotData(CenterPivotRecord& record, const MessageFn& show);
 
 }  // namespace kodra

@@ -7,6 +7,11 @@
 namespace kodra {
 namespace {
 
+// The RunError of a failed conversion.
+const RunError& ErrorFor(NumberError error) {
+  return error == NumberError::Overflow ? Errors::Overflow : Errors::TypeMismatch;
+}
+
 template <class T>
 T OrRaise(const Converted<T>& c) {
   if (!c.Ok()) Raise(ErrorFor(c.Error));
@@ -17,10 +22,6 @@ T OrRaise(const Converted<T>& c) {
 
 void Raise(const RunError& error) {
   throw AnalysisFailure(error);
-}
-
-const RunError& ErrorFor(NumberError error) {
-  return error == NumberError::Overflow ? Errors::Overflow : Errors::TypeMismatch;
 }
 
 double SumOfSmallest(std::vector<float> values, int k) {

@@ -27,9 +27,6 @@ class AnalysisFailure : public std::exception {
 
 [[noreturn]] void Raise(const RunError& error);
 
-// The RunError of a failed conversion.
-const RunError& ErrorFor(NumberError error);
-
 // The conversions of text/Numbers.h for the computations: a failure raises
 // the matching RunError (TypeMismatch, Overflow) as an AnalysisFailure.
 double ConvertNumber(std::string_view text);

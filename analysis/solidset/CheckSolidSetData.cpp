@@ -36,8 +36,6 @@ DataCheckFindings FindProblems(SolidSetRecord& record) {
   return found;
 }
 
-}  // namespace
-
 Expected<DataCheckFindings> FindSolidSetProblems(SolidSetRecord& record) {
   try {
     return FindProblems(record);
@@ -45,6 +43,8 @@ Expected<DataCheckFindings> FindSolidSetProblems(SolidSetRecord& record) {
     return Unexpected(failure.Error());
   }
 }
+
+}  // namespace
 
 Expected<DataCheckFindings> CheckSolidSetData(SolidSetRecord& record, const MessageFn& show) {
   Expected<DataCheckFindings> found = FindSolidSetProblems(record);

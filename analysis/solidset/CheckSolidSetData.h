@@ -9,15 +9,13 @@
 
 namespace kodra {
 
-// The findings, in the order the checks run, each text ending in CR LF.
-// Writes `ClientName`, `GaugeDiameter`, `NumberX` and `NumberY` back
-// trimmed. A `NumberX` or `NumberY` that is not a number, or beyond the
-// 16-bit range, ends the check: the failure comes back instead of findings.
-Expected<DataCheckFindings> FindSolidSetProblems(SolidSetRecord& record);
-
-// The findings, shown in the two boxes of a data check through `show`. A
-// check that could not finish shows the one "Error" box instead, before any
-// other, and returns its failure: no report may be built then either.
+// The findings, in the order the checks run, each text ending in CR LF,
+// shown in the two boxes of a data check through `show` (none without a
+// callable). Writes `ClientName`, `GaugeDiameter`, `NumberX` and `NumberY`
+// back trimmed. A `NumberX` or `NumberY` that is not a number, or beyond
+// the 16-bit range, ends the check: it shows the one "Error" box instead,
+// before any other, and returns the failure; no report may be built then
+// either.
 Expected<DataCheckFindings> CheckSolidSetData(SolidSetRecord& record, const MessageFn& show);
 
 }  // namespace kodra

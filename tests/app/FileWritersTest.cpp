@@ -70,12 +70,6 @@ const std::vector<Writer>& Writers() {
          SetDefaultSoilTable(t);
          return SaveSoilTable(dir, t);
        }},
-      {"one soil row", "soil.dat", SoilTableRows * sizeof(SoilRecord),
-       [](const std::string& dir) {
-         SoilIntakeTable t;
-         SetDefaultSoilTable(t);
-         return SaveSoilRow(dir, t, 1);
-       }},
   };
   return writers;
 }

@@ -71,12 +71,12 @@ TEST(SoilTable, ShortFileKeepsItsRowsAndTheRestTakeTheDefaults) {
   EXPECT_EQ(ReadBytes(dir.File("soil.dat")), bytes);
 }
 
-TEST(SoilTable, RowsAreWrittenOneByOne) {
+TEST(SoilTable, SavedRowsAreRecordsOneToSeven) {
   TempDir dir("soil-row");
   SoilIntakeTable table;
   ASSERT_TRUE(LoadSoilTable(dir.Path(), table).Ok());
   table.Entry(7).MaxIntake = 9.5f;
-  ASSERT_TRUE(SaveSoilRow(dir.Path(), table, 7).Ok());
+  ASSERT_TRUE(SaveSoilTable(dir.Path(), table).Ok());
   const std::string bytes = ReadBytes(dir.File("soil.dat"));
   float max;
   std::memcpy(&max, bytes.data() + 6 * 28 + 24, 4);

@@ -59,7 +59,7 @@ TEST(CheckCenterPivotData, EmptyRecordShowsBothBoxesInOrder) {
 
 TEST(CheckCenterPivotData, EveryFieldAFindingNamesIsWrittenBackTrimmed) {
   auto r = EmptyPivot();
-  FindCenterPivotProblems(*r);
+  CheckCenterPivotData(*r, {}).Value();
   const std::string blank20(20, ' ');
   for (const char* field :
        {r->PercentTimer, r->DistanceToTower, r->TravelSpeedFeet, r->TravelSpeedMinutes,
@@ -98,7 +98,7 @@ TEST(CheckCenterPivotData, CompleteRecordShowsNothing) {
   EXPECT_TRUE(CheckCenterPivotData(*r, {})->Ok());  // no callable: nothing shown, same answer
 }
 
-TEST(FindCenterPivotProblems, GaugeReadingsAgainstTheAverageVolume) {
+TEST(CheckCenterPivotData, GaugeReadingsAgainstTheAverageVolume) {
   struct Case {
     std::initializer_list<float> volumes;
     std::vector<std::string> warnings;
@@ -116,40 +116,40 @@ TEST(FindCenterPivotProblems, GaugeReadingsAgainstTheAverageVolume) {
   for (const Case& c : cases) {
     auto r = MinimalPivot(c.volumes);
     SetSystem(*r);
-    const DataCheckFindings found = FindCenterPivotProblems(*r);
+    const DataCheckFindings found = CheckCenterPivotData(*r, {}).Value();
     EXPECT_TRUE(found.Errors.empty());
     EXPECT_EQ(found.Warnings, c.warnings);
   }
 }
 
-TEST(FindCenterPivotProblems, FlowRateWarningsFollowTheFieldsTheyNeed) {
+TEST(CheckCenterPivotData, FlowRateWarningsFollowTheFieldsTheyNeed) {
   auto r = MinimalPivot({10, 10, 10});
   SetSystem(*r);  // estimated flow only
-  EXPECT_TRUE(FindCenterPivotProblems(*r).Warnings.empty());
+  EXPECT_TRUE(CheckCenterPivotData(*r, {}).Value().Warnings.empty());
 
   WriteField(r->EstFlowRate, "");
-  auto found = FindCenterPivotProblems(*r);
+  auto found = CheckCenterPivotData(*r, {}).Value();
   EXPECT_EQ(found.Warnings, (std::vector<std::string>{RateWarning, EfficiencyWarning}));
 
   WriteField(r->MeasuredFlowRate, "900");  // measured only will do
-  EXPECT_TRUE(FindCenterPivotProblems(*r).Warnings.empty());
+  EXPECT_TRUE(CheckCenterPivotData(*r, {}).Value().Warnings.empty());
 
   WriteField(r->RadiusLastSprinkler, "");
-  EXPECT_EQ(FindCenterPivotProblems(*r).Warnings, (std::vector<std::string>{RateWarning}));
+  EXPECT_EQ(CheckCenterPivotData(*r, {}).Value().Warnings, (std::vector<std::string>{RateWarning}));
 
   SetSystem(*r);
   WriteField(r->EndGunRadius, "");  // no acres: no flow rate and no efficiency either
-  EXPECT_EQ(FindCenterPivotProblems(*r).Warnings,
+  EXPECT_EQ(CheckCenterPivotData(*r, {}).Value().Warnings,
             (std::vector<std::string>{AcresWarning, FlowWarning, EfficiencyWarning}));
 
   SetSystem(*r);
   WriteField(r->TravelSpeedMinutes, " ");  // no timer chart
-  EXPECT_EQ(FindCenterPivotProblems(*r).Warnings,
+  EXPECT_EQ(CheckCenterPivotData(*r, {}).Value().Warnings,
             (std::vector<std::string>{TimerWarning, FlowWarning, EfficiencyWarning}));
 
   SetSystem(*r);
   WriteField(r->TravelSpeedSeconds, "");  // not needed by any finding
-  EXPECT_TRUE(FindCenterPivotProblems(*r).Warnings.empty());
+  EXPECT_TRUE(CheckCenterPivotData(*r, {}).Value().Warnings.empty());
 }
 
 }  // namespace

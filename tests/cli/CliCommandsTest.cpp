@@ -65,7 +65,7 @@ TEST_F(CliCommands, CheckListsTheFindingsAsWritten) {
   WriteField(r.PercentTimer, "");
   r.Gauges[2].Volume = 0;
   const std::string path = WriteRecordFile(dir_, "faulty.cpd", r);
-  const DataCheckFindings own = FindCenterPivotProblems(r);
+  const DataCheckFindings own = CheckCenterPivotData(r, {}).Value();
   ASSERT_EQ(own.Errors.size(), 1u);
   ASSERT_GE(own.Warnings.size(), 2u);
 

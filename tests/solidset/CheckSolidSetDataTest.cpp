@@ -16,9 +16,9 @@ using testing::MessageRecorder;
 
 using Lines = std::vector<std::string>;
 
-TEST(FindSolidSetProblems, NoVolumesAndNoFields) {
+TEST(CheckSolidSetData, NoVolumesAndNoFields) {
   SolidSetRecord record = VolumesRecord({});
-  const DataCheckFindings found = FindSolidSetProblems(record).Value();
+  const DataCheckFindings found = CheckSolidSetData(record, {}).Value();
   EXPECT_EQ(found.Errors,
             (Lines{"You Have Not Entered Any Irrigation Measurements.\r\n",
                    "You Have Entered Less Than 3 Irrigation Measurements.\r\n",
@@ -28,7 +28,7 @@ TEST(FindSolidSetProblems, NoVolumesAndNoFields) {
   EXPECT_TRUE(found.Warnings.empty());
 }
 
-TEST(FindSolidSetProblems, ReadingWarnings) {
+TEST(CheckSolidSetData, ReadingWarnings) {
   struct Case {
     std::vector<float> volumes;
     Lines warnings;
@@ -51,13 +51,13 @@ TEST(FindSolidSetProblems, ReadingWarnings) {
   for (const Case& c : cases) {
     SolidSetRecord record = CheckedRecord({}, "2", "2");
     for (std::size_t i = 0; i < c.volumes.size(); ++i) record.Points[i + 1].Volume = c.volumes[i];
-    const DataCheckFindings found = FindSolidSetProblems(record).Value();
+    const DataCheckFindings found = CheckSolidSetData(record, {}).Value();
     EXPECT_TRUE(found.Errors.empty()) << c.volumes[0];
     EXPECT_EQ(found.Warnings, c.warnings) << c.volumes[0];
   }
 }
 
-TEST(FindSolidSetProblems, AxisCounts) {
+TEST(CheckSolidSetData, AxisCounts) {
   struct Case {
     const char* count;
     bool missing;
@@ -68,7 +68,7 @@ TEST(FindSolidSetProblems, AxisCounts) {
   };
   for (const Case& c : cases) {
     SolidSetRecord record = CheckedRecord({100, 100, 100}, c.count, c.count);
-    const DataCheckFindings found = FindSolidSetProblems(record).Value();
+    const DataCheckFindings found = CheckSolidSetData(record, {}).Value();
     const Lines expected =
         c.missing ? Lines{"The X Axis Must be Entered.\r\n", "The Y Axis Must be Entered.\r\n"}
                   : Lines{};
@@ -76,22 +76,22 @@ TEST(FindSolidSetProblems, AxisCounts) {
   }
 }
 
-TEST(FindSolidSetProblems, CountThatIsNotANumberEndsTheCheck) {
+TEST(CheckSolidSetData, CountThatIsNotANumberEndsTheCheck) {
   struct Case {
     const char* count;
     int error;
   };
   for (const Case& c : {Case{"four", 13}, Case{"4,5", 13}, Case{"40000", 6}, Case{".", 13}}) {
     SolidSetRecord record = CheckedRecord({100, 100, 100}, "4", c.count);
-    Expected<DataCheckFindings> found = FindSolidSetProblems(record);
+    Expected<DataCheckFindings> found = CheckSolidSetData(record, {});
     ASSERT_FALSE(found.Ok()) << c.count;
     EXPECT_EQ(found.Error().Number, c.error) << c.count;
     record = CheckedRecord({100, 100, 100}, c.count, "4");
-    EXPECT_FALSE(FindSolidSetProblems(record).Ok()) << c.count;
+    EXPECT_FALSE(CheckSolidSetData(record, {}).Ok()) << c.count;
   }
 }
 
-TEST(FindSolidSetProblems, WritesTheCheckedFieldsBackTrimmed) {
+TEST(CheckSolidSetData, WritesTheCheckedFieldsBackTrimmed) {
   SolidSetRecord record = CheckedRecord({100, 100, 100}, "4", "3");
   std::memset(record.ClientName, ' ', sizeof record.ClientName);
   std::memcpy(record.ClientName, "  Ann", 5);
@@ -99,7 +99,7 @@ TEST(FindSolidSetProblems, WritesTheCheckedFieldsBackTrimmed) {
   std::memcpy(record.NumberX, "  4", 3);
   std::memset(record.FarmName, 0, sizeof record.FarmName);
   std::memcpy(record.FarmName, "  Farm", 6);
-  FindSolidSetProblems(record);
+  CheckSolidSetData(record, {});
   EXPECT_EQ(std::string(record.ClientName, 6), "Ann   ");
   EXPECT_EQ(std::string(record.NumberX, 3), "4  ");
   EXPECT_EQ(std::string(record.FarmName, 6), "  Farm");  // not read by the check

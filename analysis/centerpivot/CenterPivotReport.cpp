@@ -11,10 +11,11 @@ namespace kodra {
 CenterPivotReport BuildCenterPivotReport(CenterPivotRecord& record, const UserRecord& user,
                                          const ReportContext& context, const MessageFn& show) {
   CenterPivotReport built;
+  if (!CheckThenCompute(record, built, CheckCenterPivotData, ComputeCenterPivot, show)) {
+    return built;
+  }
   ReportText& report = built.Report;
-  if (StopsReport(CheckCenterPivotData(record, show), report)) return built;
   const CenterPivotResults& results = built.Results;
-  built.Computation = ComputeCenterPivot(record, built.Results, show);
   report.Text.reserve(32 * 1024);  // a 300-gauge report is about 24,000 characters
   report.Add(CenterPivotHeaderText(record, results, user, context.FileName));
   report.Add(FieldInformationText(record, results));

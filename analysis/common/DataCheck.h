@@ -49,6 +49,19 @@ void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entrie
 // could not finish. `report` then holds only ReportNotCreatedText.
 bool StopsReport(const Expected<DataCheckFindings>& found, ReportText& report);
 
+// How both report builders begin: `check` (its boxes shown), and when it
+// lets the report be built, `compute` into the results. False when the
+// check stopped the report.
+template <class Record, class Results>
+bool CheckThenCompute(Record& record, AnalysedReport<Results>& built,
+                      Expected<DataCheckFindings> (*check)(Record&, const MessageFn&),
+                      RunStatus (*compute)(Record&, Results&, const MessageFn&),
+                      const MessageFn& show) {
+  if (StopsReport(check(record, show), built.Report)) return false;
+  built.Computation = compute(record, built.Results, show);
+  return true;
+}
+
 // Shows the errors in an "Errors in Data" box, then the warnings in a
 // "Possible Errors in Data" box, each only when there is one to show.
 void ShowDataCheckBoxes(const DataCheckFindings& found, const MessageFn& show);

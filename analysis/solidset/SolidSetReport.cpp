@@ -11,10 +11,9 @@ namespace kodra {
 SolidSetReport BuildSolidSetReport(SolidSetRecord& record, const UserRecord& user,
                                    const ReportContext& context, const MessageFn& show) {
   SolidSetReport built;
+  if (!CheckThenCompute(record, built, CheckSolidSetData, ComputeSolidSet, show)) return built;
   ReportText& report = built.Report;
-  if (StopsReport(CheckSolidSetData(record, show), report)) return built;
   const SolidSetResults& results = built.Results;
-  built.Computation = ComputeSolidSet(record, built.Results, show);
   try {
     report.Add(SolidSetHeaderText(record, user, context.FileName, context.Clock));
     report.Add(SolidSetFieldText(record));

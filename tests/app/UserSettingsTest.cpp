@@ -7,6 +7,7 @@
 
 #include "app/UserSettings.h"
 #include "records/FieldText.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -149,16 +150,9 @@ TEST(ReadUserFile, ReadsAsFarAsTheFileGoesAndNeverWrites) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("none.usr")));
 }
 
+// Every detail at the shortest length the check accepts.
 UserRecord Complete() {
-  UserRecord u;
-  SetDefaultUserSettings(u, "/data");
-  WriteField(u.UserName, "Al");
-  WriteField(u.Address, "1 Rd");
-  WriteField(u.CityStateZip, "A, B1");
-  WriteField(u.Company, "Co");
-  WriteField(u.EMail, "a@");
-  WriteField(u.Phone, "55");
-  return u;
+  return samples::MakeUser({"Al", "Co", "1 Rd", "A, B1", "55", "a@"});
 }
 
 TEST(CheckUserSettings, ShortestAcceptedLengthsPassAndOneLessFails) {

@@ -11,6 +11,7 @@
 #include "analysis/centerpivot/CenterPivotSummary.h"
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
+#include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -28,14 +29,8 @@ std::unique_ptr<CenterPivotRecord> ReadTest(const std::string& name) {
 }
 
 UserRecord Consultant() {
-  UserRecord user{};
-  WriteField(user.UserName, "Pat Evaluator");
-  WriteField(user.Company, "Plains Irrigation Services");
-  WriteField(user.Address, "100 Main St");
-  WriteField(user.CityStateZip, "Kearney, NE 68847");
-  WriteField(user.Phone, "308-555-0100");
-  WriteField(user.EMail, "pat@example.com");
-  return user;
+  return samples::MakeUser({"Pat Evaluator", "Plains Irrigation Services", "100 Main St",
+                            "Kearney, NE 68847", "308-555-0100", "pat@example.com"});
 }
 
 std::string FileNameOf(const std::string& name) {

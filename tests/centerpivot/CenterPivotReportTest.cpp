@@ -12,9 +12,7 @@
 namespace kodra {
 namespace {
 
-using samples::EmptyPivot;
-using samples::MinimalPivot;
-using samples::SetSystem;
+using namespace samples;
 using testing::MessageRecorder;
 using testing::StoredText;
 

@@ -24,14 +24,8 @@ using testing::ReadBytes;
 const ReportClock Clock{"6/14/2024", "2:30 PM"};
 
 UserRecord Consultant() {
-  UserRecord user{};
-  WriteField(user.UserName, "Dana Smith");
-  WriteField(user.Company, "Extension Service");
-  WriteField(user.Address, "PO Box 10");
-  WriteField(user.CityStateZip, "Lincoln, NE 68583");
-  WriteField(user.Phone, "402-555-0199");
-  WriteField(user.EMail, "dsmith@example.edu");
-  return user;
+  return samples::MakeUser({"Dana Smith", "Extension Service", "PO Box 10", "Lincoln, NE 68583",
+                            "402-555-0199", "dsmith@example.edu"});
 }
 
 // A 5 x 4 square grid, every field filled in through the entry window.

@@ -28,8 +28,11 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent, qre
 
 }  // namespace
 
-frmSplash::frmSplash(const WindowContext&) : QWidget(nullptr, Qt::SplashScreen) {
-  setWindowFlag(Qt::FramelessWindowHint);
+// A plain window without a frame rather than the window system's splash
+// type: window managers keep a splash above every other window, and the
+// user settings message that start-up may show would come up behind it.
+frmSplash::frmSplash(const WindowContext&)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setWindowTitle(QString::fromLatin1(ProgramShortName));
 
   auto* frame = new QFrame(this);

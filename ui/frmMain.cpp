@@ -267,6 +267,14 @@ QString frmMain::AskName(const FileDialogRequest& request) {
   return AskFileName(*context_.Dialogs, context_.Show, request);
 }
 
+std::string frmMain::AskDataFile(FileDialogRequest::Mode mode, const char* centerPivotTitle,
+                                 const char* solidSetTitle) {
+  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return {};
+  const char* title = IsSolidSet(state_) ? solidSetTitle : centerPivotTitle;
+  return QFile::encodeName(AskName(DialogFor(mode, QString::fromLatin1(title), false)))
+      .toStdString();
+}
+
 void frmMain::ChooseType(bool centerPivot) {
   if (centerPivot) {
     SelectCenterPivot(state_);
@@ -296,14 +304,10 @@ void frmMain::OpenWithPrompt() {
 
 void frmMain::NewFile() {
   CloseFile();
-  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
-  const QString name = AskName(
-      DialogFor(FileDialogRequest::Mode::Save,
-                IsSolidSet(state_) ? QStringLiteral("Create New Data File - Solid Set System")
-                                   : QStringLiteral("Create New Data File - Center Pivot System"),
-                false));
-  if (name.isEmpty()) return;
-  const std::string path = QFile::encodeName(name).toStdString();
+  const std::string path =
+      AskDataFile(FileDialogRequest::Mode::Save, "Create New Data File - Center Pivot System",
+                  "Create New Data File - Solid Set System");
+  if (path.empty()) return;
   if (!CreateDataFile(state_, path).Ok()) {
     SaveError();
     return;
@@ -313,14 +317,9 @@ void frmMain::NewFile() {
 }
 
 void frmMain::OpenFile() {
-  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
-  const QString name =
-      AskName(DialogFor(FileDialogRequest::Mode::Open,
-                        IsSolidSet(state_) ? QStringLiteral("Open Solid Set Data")
-                                           : QStringLiteral("Open Center Pivot Data"),
-                        false));
-  if (name.isEmpty()) return;
-  const std::string path = QFile::encodeName(name).toStdString();
+  const std::string path =
+      AskDataFile(FileDialogRequest::Mode::Open, "Open Center Pivot Data", "Open Solid Set Data");
+  if (path.empty()) return;
   const FileResult r = OpenDataFile(state_, path);
   ShowFileStatus(path);
   // Nothing was read then: the record and the current file are as they were.
@@ -341,14 +340,10 @@ void frmMain::SaveFile() {
 }
 
 void frmMain::SaveFileAs() {
-  if (!IsCenterPivot(state_) && !IsSolidSet(state_)) return;
-  const QString name = AskName(
-      DialogFor(FileDialogRequest::Mode::Save,
-                IsSolidSet(state_) ? QStringLiteral("Save Solid Set Data As - Enter File Name")
-                                   : QStringLiteral("Save Center Pivot Data As - Enter File Name"),
-                false));
-  if (name.isEmpty()) return;
-  const std::string path = QFile::encodeName(name).toStdString();
+  const std::string path =
+      AskDataFile(FileDialogRequest::Mode::Save, "Save Center Pivot Data As - Enter File Name",
+                  "Save Solid Set Data As - Enter File Name");
+  if (path.empty()) return;
   if (!SaveDataFileAs(state_, path).Ok()) {
     SaveError();
     return;

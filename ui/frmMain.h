@@ -96,6 +96,11 @@ class frmMain : public QMainWindow {
   void ShowFileStatus(const std::string& path);
   FileDialogRequest DialogFor(FileDialogRequest::Mode mode, const QString& title, bool text) const;
   QString AskName(const FileDialogRequest& request);
+  // The dialog of a data file command, titled for the current type; the
+  // name chosen as the file system spells it, empty when cancelled (and for
+  // any other type).
+  std::string AskDataFile(FileDialogRequest::Mode mode, const char* centerPivotTitle,
+                          const char* solidSetTitle);
   MsgAnswer Say(const char* title, const char* text, MsgButtons buttons = MsgButtons::Ok,
                 MsgIcon icon = MsgIcon::None);
   void SaveError();

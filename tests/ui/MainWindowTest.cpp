@@ -557,6 +557,41 @@ TEST_F(MainWindowTest, TheOtherWindowsAreAskedFor) {
                                         "CloseForExit", "CloseAllButMain"}));
 }
 
+TEST_F(MainWindowTest, EachFileDialogHasTheTitleFilterAndExtensionOfItsType) {
+  struct Case {
+    TestType type;
+    QAction* command;
+    const char* title;
+    const char* filter;
+    const char* suffix;
+  } cases[] = {
+      {TestType::CenterPivot, window->mnuFileNew, "Create New Data File - Center Pivot System",
+       "All Files (*.cpd)|*.cpd", "cpd"},
+      {TestType::SolidSet, window->mnuFileNew, "Create New Data File - Solid Set System",
+       "All Files (*.ssd)|*.ssd", "ssd"},
+      {TestType::CenterPivot, window->mnuFileOpen, "Open Center Pivot Data",
+       "All Files (*.cpd)|*.cpd", ""},
+      {TestType::SolidSet, window->mnuFileOpen, "Open Solid Set Data", "All Files (*.ssd)|*.ssd",
+       ""},
+      {TestType::CenterPivot, window->mnuFileSaveAs, "Save Center Pivot Data As - Enter File Name",
+       "All Files (*.cpd)|*.cpd", "cpd"},
+      {TestType::SolidSet, window->mnuFileSaveAs, "Save Solid Set Data As - Enter File Name",
+       "All Files (*.ssd)|*.ssd", "ssd"},
+      {TestType::SolidSet, window->mnuExportSummary, "Save Center Pivot Data As - Enter File Name",
+       "Text Files (*.txt)|*.txt", "txt"},
+  };
+  for (const Case& c : cases) {
+    state.FileType = c.type;
+    c.command->trigger();  // and cancelled
+    const FileDialogRequest& r = dialogs.FileRequests.back();
+    EXPECT_EQ(r.Title, c.title);
+    EXPECT_EQ(r.Filter, c.filter) << c.title;
+    EXPECT_EQ(r.DefaultSuffix, c.suffix) << c.title;
+  }
+  EXPECT_EQ(dialogs.FileRequests.size(), std::size(cases));
+  EXPECT_TRUE(messages.Shown.empty());
+}
+
 TEST_F(MainWindowTest, DialogsStartInTheDefaultFolderWhenItExists) {
   // A folder that fits in the 50 characters of the field.
   const std::string tmp = std::filesystem::temp_directory_path().string();

@@ -13,6 +13,10 @@ struct CliEnvironment {
   std::string ProgramDir;            // the folder where user.usr is looked for
   bool ErrorIsTerminal = false;      // standard error is a terminal: show the progress line
   std::function<ReportClock()> Now;  // today's date and time; the local clock when empty
+  // The report laid out on pages as the report window prints it, as the
+  // bytes of a PDF file; empty in a build without the windows, which has no
+  // pdf format.
+  std::function<std::string(const ReportText&)> ReportPdf;
 };
 
 // Exit statuses.

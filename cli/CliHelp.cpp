@@ -10,7 +10,7 @@ Evaluates KODRA center pivot (.cpd) and solid set (.ssd) test files as the
 windows do. Each file is handled on its own.
 
 Commands:
-  report    the report as the report window shows it (--format text|json|html)
+  report    the report as the report window shows it (--format text|json|html|rtf|pdf)
   check     the error and warning lists of the data check (--format text|json)
   summary   the data summary (--format text|json)
   export    the export summary, as "Export Summary" writes it (--format text|json)
@@ -46,10 +46,12 @@ data) stopped some output; 2 a usage or file error.
 const char* CommandUsage(Command command) {
   switch (command) {
     case Command::Report:
-      return R"(Usage: kodra-cli report FILE... [--format text|json|html] [-o OUT] [OPTIONS]
+      return R"(Usage: kodra-cli report FILE... [--format text|json|html|rtf|pdf] [-o OUT] [OPTIONS]
 
 The report exactly as the report window shows it. text: the report text.
 html: the file "Save as HTML" writes (Windows-1252, with &, < and > escaped).
+rtf: the report in Courier New 9 pt with its colours, as "Save As" writes it.
+pdf: the pages "Print" makes, on Letter paper with one-inch margins.
 json: {"file", "type", "text", "marks": [{"code", "start", "length"}, ...],
 "messages": [...], "built"}; offsets count characters of the text, CR LF as two.
 A data check that finds errors leaves "Errors in data file - report not

@@ -20,7 +20,8 @@ const CommandInfo Commands[] = {
     {Command::Report,
      "report",
      OutputFormat::Text,
-     {OutputFormat::Text, OutputFormat::Json, OutputFormat::Html}},
+     {OutputFormat::Text, OutputFormat::Json, OutputFormat::Html, OutputFormat::Rtf,
+      OutputFormat::Pdf}},
     {Command::Check, "check", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
     {Command::Summary, "summary", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
     {Command::Export, "export", OutputFormat::Text, {OutputFormat::Text, OutputFormat::Json}},
@@ -45,6 +46,8 @@ std::optional<OutputFormat> FormatFromName(std::string_view name) {
   if (name == "json") return OutputFormat::Json;
   if (name == "html") return OutputFormat::Html;
   if (name == "csv") return OutputFormat::Csv;
+  if (name == "rtf") return OutputFormat::Rtf;
+  if (name == "pdf") return OutputFormat::Pdf;
   return std::nullopt;
 }
 
@@ -119,6 +122,8 @@ const char* FormatName(OutputFormat format) {
     case OutputFormat::Json: return "json";
     case OutputFormat::Html: return "html";
     case OutputFormat::Csv: return "csv";
+    case OutputFormat::Rtf: return "rtf";
+    case OutputFormat::Pdf: return "pdf";
   }
   return "";
 }

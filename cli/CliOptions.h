@@ -10,7 +10,7 @@
 namespace kodra::cli {
 
 enum class Command { None, Report, Check, Summary, Export, Results };
-enum class OutputFormat { Text, Json, Html, Csv };
+enum class OutputFormat { Text, Json, Html, Csv, Rtf, Pdf };
 enum class Encoding { Utf8, Windows1252 };
 
 struct CliOptions {

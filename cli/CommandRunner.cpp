@@ -25,6 +25,8 @@ const char* Extension(OutputFormat format) {
     case OutputFormat::Json: return ".json";
     case OutputFormat::Html: return ".html";
     case OutputFormat::Csv: return ".csv";
+    case OutputFormat::Rtf: return ".rtf";
+    case OutputFormat::Pdf: return ".pdf";
   }
   return ".txt";
 }

@@ -28,7 +28,7 @@ struct CommandContext {
 
 struct FileOutcome {
   std::string Text;              // Windows-1252 text with CR LF line ends
-  bool TextIsFileBytes = false;  // written exactly as it is (the HTML file)
+  bool TextIsFileBytes = false;  // written exactly as it is (the HTML, RTF or PDF file)
   nlohmann::ordered_json Fields = nlohmann::ordered_json::object();  // added to the JSON object
   bool Stopped = false;   // the data stopped this file's output
   bool NoOutput = false;  // nothing to write (no file is made); JSON still lists it

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#ifdef KODRA_CLI_PDF
+#include "report/ReportPdf.h"
+#endif
 
 namespace {
 
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
   kodra::cli::CliEnvironment env;
   env.ProgramDir = ProgramDir(argc > 0 ? argv[0] : "kodra-cli");
   env.ErrorIsTerminal = ::isatty(STDERR_FILENO) == 1;
+#ifdef KODRA_CLI_PDF
+  env.ReportPdf = kodra::ReportPdfBytes;
+#endif
   const int status = kodra::cli::RunCli(args, std::cout, std::cerr, env);
   std::cout.flush();
   if (!std::cout) {

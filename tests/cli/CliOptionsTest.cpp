@@ -57,7 +57,7 @@ TEST(CliOptions, RefusesWhatItCannotFollow) {
       {{"report"}, "no data file given to report"},
       {{"report", "a.cpd", "--colour"}, "unknown option '--colour'"},
       {{"report", "a.cpd", "-o"}, "option '-o' needs a value"},
-      {{"report", "a.cpd", "--format", "pdf"}, "unknown format 'pdf' for --format"},
+      {{"report", "a.cpd", "--format", "docx"}, "unknown format 'docx' for --format"},
       {{"check", "a.cpd", "--format", "html"}, "the check command has no html format"},
       {{"results", "a.cpd", "--format", "text"}, "the results command has no text format"},
       {{"report", "a.cpd", "--type", "pivot"},

@@ -9,26 +9,6 @@
 #include "text/TextHelpers.h"
 
 namespace kodra {
-namespace {
-
-template <class T>
-Converted<T> ToWhole(double value) {
-  Converted<T> out;
-  if (!std::isfinite(value)) {
-    out.Error = NumberError::Overflow;
-    return out;
-  }
-  const double rounded = std::nearbyint(value);  // default mode: halves to even
-  if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
-      rounded > static_cast<double>(std::numeric_limits<T>::max())) {
-    out.Error = NumberError::Overflow;
-    return out;
-  }
-  out.Value = static_cast<T>(rounded);
-  return out;
-}
-
-}  // namespace
 
 Converted<double> ToNumber(std::string_view text) {
   Converted<double> out;
@@ -72,13 +52,6 @@ Converted<double> ToNumber(std::string_view text) {
   }
   out.Value = negative ? -value : value;
   return out;
-}
-
-Converted<std::int16_t> ToInt16(double value) {
-  return ToWhole<std::int16_t>(value);
-}
-Converted<std::int32_t> ToInt32(double value) {
-  return ToWhole<std::int32_t>(value);
 }
 
 double RoundHalfEven(double value, int decimals) {

@@ -2,7 +2,9 @@
 // Numbers held as record text: strict conversion, rounding, and the
 // shortest text of a float.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,8 +27,14 @@ Converted<double> ToNumber(std::string_view text);
 
 // Whole numbers round halves to the even neighbour; out of range (or not a
 // number at all) is an overflow.
-Converted<std::int16_t> ToInt16(double value);
-Converted<std::int32_t> ToInt32(double value);
+template <class T>
+Converted<T> ToWhole(double value);
+inline Converted<std::int16_t> ToInt16(double value) {
+  return ToWhole<std::int16_t>(value);
+}
+inline Converted<std::int32_t> ToInt32(double value) {
+  return ToWhole<std::int32_t>(value);
+}
 
 // Rounds to `decimals` places, halves to the even neighbour, on the value's
 // 15-significant-digit decimal form. Non-finite values come back unchanged.
@@ -38,5 +46,23 @@ double RoundHalfAwayFromZero(double value, int decimals);
 // at most 7 significant digits, no trailing zeros, no trailing point, a
 // leading 0 kept (0.5, 12.5, 120, 1320.5).
 std::string ShortestFloatText(float value);
+
+// Inline: the layout map converts a point number for every cell.
+template <class T>
+Converted<T> ToWhole(double value) {
+  Converted<T> out;
+  if (!std::isfinite(value)) {
+    out.Error = NumberError::Overflow;
+    return out;
+  }
+  const double rounded = std::nearbyint(value);  // default mode: halves to even
+  if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<T>::max())) {
+    out.Error = NumberError::Overflow;
+    return out;
+  }
+  out.Value = static_cast<T>(rounded);
+  return out;
+}
 
 }  // namespace kodra

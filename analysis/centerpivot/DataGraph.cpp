@@ -141,6 +141,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   report.Line(" Feet   Meas  |" + Marked(" ", mark));
 
   report.Marks.reserve(report.Marks.size() + static_cast<std::size_t>(results.GaugeCount));
+  const ColourBand band(average);
   for (int i = 1; i <= results.GaugeCount; ++i) {
     const CenterPivotGauge& gauge = results.Gauges[i];
     const float depth = gauge.Depth;
@@ -162,7 +163,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
       text[start + at - 1] = '|';
     }
     text += CRLF;
-    report.MarkFrom(start, BandColour(depth, average));
+    report.MarkFrom(start, band.Of(depth));
   }
 
   report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));

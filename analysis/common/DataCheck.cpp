@@ -22,6 +22,7 @@ void AddCountAndClientErrors(std::vector<std::string>& errors, int count, bool n
 
 void AddReadingWarning(std::vector<std::string>& warnings, int number, float volume, float high,
                        float low) {
+  if (volume != 0 && !(volume > high) && !(volume < low)) return;  // the usual case
   const std::string entry = std::to_string(number);
   if (volume == 0) {
     warnings.push_back(Finding("No Value Was Entered For Gauge: " + entry));

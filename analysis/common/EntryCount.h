@@ -12,8 +12,8 @@ namespace kodra {
 template <class Entry>
 int CountEntries(const Entry (&entries)[MaxEntries + 1]) {
   for (int i = 1; i <= MaxEntries; ++i) {
-    const float next = i < MaxEntries ? entries[i + 1].Volume : 0.0f;
-    if (entries[i].Volume == 0.0f && next == 0.0f) return i - 1;
+    if (entries[i].Volume != 0.0f) continue;  // not a number is not zero either
+    if (i == MaxEntries || entries[i + 1].Volume == 0.0f) return i - 1;
   }
   return MaxEntries;
 }

@@ -17,11 +17,11 @@ const std::string CornerHeads = std::string(GridMargin) + "  +" + std::string(64
 // The one head at the apex of a triangular spacing.
 const std::string ApexHead = std::string(GridMargin) + std::string(35, ' ') + "+";
 
-ColourCode CellColour(float depth, float average) {
+ColourCode CellColour(float depth, const ColourBand& band) {
   // The depth as the map shows it: to two decimals, halves away from zero,
   // as a 32-bit float. A depth that is not a number has no such form.
   if (!std::isfinite(depth)) Raise(Errors::TypeMismatch);
-  return BandColour(ToSingle(RoundHalfAwayFromZero(depth, 2)), average);
+  return band.Of(ToSingle(RoundHalfAwayFromZero(depth, 2)));
 }
 
 }  // namespace
@@ -38,12 +38,13 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
   const std::string rule = GridRuleLine(grid);
   report.Add(rule);
   report.Add(rule);
+  const ColourBand band(results.AverageDepth);
 
   for (int r = 1; r <= grid.Rows; ++r) {
     report.Add(GridRowLabel(r));
     for (int c = 1; c <= grid.Columns; ++c) {
       const float depth = results.Depths[grid.PointAt(c, r)];
-      const ColourCode colour = CellColour(depth, results.AverageDepth);
+      const ColourCode colour = CellColour(depth, band);
       const std::size_t start = report.Text.size();
       AppendJustified(report.Text, Format(depth, "0.00"), grid.CellWidth, Align::Centre);
       report.MarkFrom(start, colour);

@@ -94,7 +94,7 @@ TEST(LowQuarterPercent, RaisesWithoutDepthsOrAverage) {
   EXPECT_THROW(LowQuarterPercent({1, 1}, 0), AnalysisFailure);
 }
 
-TEST(BandColour, GreenFromEightyToOneHundredTwentyPercentBothIncluded) {
+TEST(ColourBand, GreenFromEightyToOneHundredTwentyPercentBothIncluded) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float value;
@@ -108,7 +108,7 @@ TEST(BandColour, GreenFromEightyToOneHundredTwentyPercentBothIncluded) {
       {nan, 1, ColourCode::Green},  {1, nan, ColourCode::Green},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BandColour(c.value, c.average), c.colour) << c.value << " of " << c.average;
+    EXPECT_EQ(ColourBand(c.average).Of(c.value), c.colour) << c.value << " of " << c.average;
   }
 }
 

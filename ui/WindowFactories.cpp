@@ -4,11 +4,12 @@
 
 #include "report/frmReport.h"
 #include "report/frmShowRTF.h"
-#include "ui/PlaceholderWindow.h"
 #include "ui/ProgramWindows.h"
 #include "ui/frmAbout.h"
+#include "ui/frmCenterPivotData.h"
 #include "ui/frmMain.h"
 #include "ui/frmSoilIntake.h"
+#include "ui/frmSolidSetData.h"
 #include "ui/frmSplash.h"
 #include "ui/frmUserData.h"
 
@@ -44,12 +45,12 @@ QWidget* MakeViewerWindow(const WindowContext& context) {
   return new frmShowRTF(context);
 }
 
-QWidget* MakeCenterPivotDataWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("Center Pivot Data Entry"), {});
+QWidget* MakeCenterPivotDataWindow(const WindowContext& context) {
+  return new frmCenterPivotData(context);
 }
 
-QWidget* MakeSolidSetDataWindow(const WindowContext&) {
-  return new PlaceholderWindow(QStringLiteral("Solid Set Data Entry"), {});
+QWidget* MakeSolidSetDataWindow(const WindowContext& context) {
+  return new frmSolidSetData(context);
 }
 
 }  // namespace kodra

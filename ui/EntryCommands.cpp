@@ -1,0 +1,67 @@
+#include "ui/EntryCommands.h"
+
+#include "records/DataFiles.h"
+
+namespace kodra {
+namespace {
+
+bool IsCurrentType(const SharedState& state, GridKind kind) {
+  return state.FileType ==
+         (kind == GridKind::CenterPivot ? TestType::CenterPivot : TestType::SolidSet);
+}
+
+}  // namespace
+
+SaveOutcome WriteWorkingRecord(const SharedState& state, GridKind kind) {
+  const std::string& name =
+      kind == GridKind::CenterPivot ? state.CenterPivotFileName : state.SolidSetFileName;
+  // SaveCurrentRecord writes the record of the main window's type: with no
+  // file of this window's type open it would write nothing, or the other
+  // type's record.
+  if (name.empty() || !IsCurrentType(state, kind)) return SaveOutcome::NoFile;
+  return SaveCurrentRecord(state).Ok() ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+SaveOutcome WriteRecordTo(const std::string& path, const CenterPivotRecord& record) {
+  return WriteDataFile(path, record).Ok() ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+bool ReportSave(SaveOutcome outcome, GridKind kind, const MessageFn& show) {
+  switch (outcome) {
+    case SaveOutcome::Saved: return true;
+    case SaveOutcome::NoFile:
+      show("No Data File Open",
+           kind == GridKind::CenterPivot
+               ? "No center pivot file loaded. \rPlease open existing file or create new file.\r"
+               : "No solid set file loaded. \rPlease open existing file or create new file.\r",
+           MsgIcon::None, MsgButtons::Ok);
+      return false;
+    case SaveOutcome::Failed:
+      show("File Save Error", "Error in saving file. Please check drives and disk space.",
+           MsgIcon::Critical, MsgButtons::Ok);
+      return false;
+  }
+  return false;
+}
+
+bool SaveAndExit(const MessageFn& show, const std::function<bool()>& save) {
+  if (!save()) return false;
+  return show("Close Window", "Close data entry window?", MsgIcon::None, MsgButtons::YesNo) ==
+         MsgAnswer::Yes;
+}
+
+bool CloseWithoutSaving(const MessageFn& show) {
+  return show("Close Data Window", "Really close without saving data?", MsgIcon::None,
+              MsgButtons::YesNoCancel) == MsgAnswer::Yes;
+}
+
+bool CloseWindowQuestion(const MessageFn& show, const std::function<bool()>& save) {
+  switch (show("Close Window", "Save Changes to Client Data?", MsgIcon::None,
+               MsgButtons::YesNoCancel)) {
+    case MsgAnswer::Yes: return SaveAndExit(show, save);
+    case MsgAnswer::No: return CloseWithoutSaving(show);
+    default: return false;
+  }
+}
+
+}  // namespace kodra

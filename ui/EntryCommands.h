@@ -1,0 +1,43 @@
+#pragma once
+// What both entry windows do on the way to their file and out: the one
+// place where they write records, the messages of a save that did not
+// happen, and the close questions.
+
+#include <functional>
+#include <string>
+
+#include "app/MessageBox.h"
+#include "app/SharedState.h"
+#include "ui/MeasurementGridModel.h"
+
+namespace kodra {
+
+enum class SaveOutcome {
+  Saved,
+  NoFile,  // no file of the window's type is open (closed in the main window)
+  Failed   // the file could not be written
+};
+
+// The working record of the window's type to that type's file.
+SaveOutcome WriteWorkingRecord(const SharedState& state, GridKind kind);
+// The record to `path` (Save As).
+SaveOutcome WriteRecordTo(const std::string& path, const CenterPivotRecord& record);
+
+// True for Saved; otherwise shows why nothing was saved ("Error in saving
+// file. Please check drives and disk space.", or that no file is open) and
+// returns false. The window stays open with its data either way.
+bool ReportSave(SaveOutcome outcome, GridKind kind, const MessageFn& show);
+
+// The close questions; true when the window is to close. `save` is the
+// window's Save, true when the file was written: a failed save keeps the
+// window open without asking more.
+//
+// "Save and Exit": save, then "Close data entry window?".
+bool SaveAndExit(const MessageFn& show, const std::function<bool()>& save);
+// "Close without Saving" and File, Discard Changes.
+bool CloseWithoutSaving(const MessageFn& show);
+// File, Close Window and the window's close box: "Save Changes to Client
+// Data?", Yes as Save and Exit, No as Close without Saving.
+bool CloseWindowQuestion(const MessageFn& show, const std::function<bool()>& save);
+
+}  // namespace kodra

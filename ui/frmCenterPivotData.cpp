@@ -1,0 +1,48 @@
+#include "ui/frmCenterPivotData.h"
+
+#include <QLineEdit>
+
+#include "records/DataFiles.h"
+#include "ui/CenterPivotEntry.h"
+
+namespace kodra {
+
+frmCenterPivotData::frmCenterPivotData(const WindowContext& context, QWidget* parent)
+    : DataEntryWindow(context,
+                      {GridKind::CenterPivot, "Center Pivot Data Entry", CenterPivotTabs(),
+                       CenterPivotControls(),
+                       [state = context.State](const QString& name) {
+                         return CenterPivotComboItems(name, state->SoilTable);
+                       },
+                       true, true},
+                      parent) {
+  setObjectName(QStringLiteral("frmCenterPivotData"));
+  SharedState& state = *context_.State;
+  ShowFileName(state.CenterPivotFileName);
+  CopyRecord(state.CenterPivotEditData, state.CenterPivotData);
+  LoadCenterPivotWindow(state.CenterPivotEditData, Controls());
+  Grid()->LoadGrid(state.CenterPivotEditData);
+}
+
+void frmCenterPivotData::StoreWindow() {
+  SharedState& state = *context_.State;
+  StoreCenterPivotWindow(Controls(), Grid()->Model(), state.SoilTable, state.CenterPivotEditData);
+}
+
+bool frmCenterPivotData::SaveWindow() {
+  return SaveCenterPivotWindow(*context_.State, Controls(), Grid()->Model(), context_.Show);
+}
+
+void frmCenterPivotData::SaveWindowAs() {
+  if (!context_.Dialogs) return;
+  const QString name = SaveCenterPivotWindowAs(*context_.State, Controls(), Grid()->Model(),
+                                               *context_.Dialogs, context_.Show);
+  if (!name.isEmpty()) ShowFileName(context_.State->CenterPivotFileName);
+}
+
+AutoFillResult frmCenterPivotData::AutoFillWindow() {
+  return AutoFillGauges(Grid()->Model(), Controls().Text("txtBoxDistanceToFirstGuage"),
+                        Controls().Text("txtBoxGuageSpacing"), context_.Show);
+}
+
+}  // namespace kodra

@@ -90,20 +90,20 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& text) {
 
 }  // namespace
 
-DataEntryWindow::DataEntryWindow(const WindowContext& context, EntryWindowSpec spec,
+DataEntryWindow::DataEntryWindow(const WindowContext& context, EntryWindowPlan plan,
                                  QWidget* parent)
     : QMainWindow(parent),
       context_(context),
-      spec_(std::move(spec)),
+      plan_(std::move(plan)),
       controls_(std::make_unique<WidgetControls>()) {
-  setWindowTitle(QString::fromLatin1(spec_.Caption));
+  setWindowTitle(QString::fromLatin1(plan_.Caption));
   BuildMenus();
 
   // Access keys: the menus', then the buttons' (reachable from every tab),
   // then each tab's own. The tabs themselves change with Ctrl+Tab and
   // Ctrl+Shift+Tab, which leaves every letter to the tab's controls.
   QStringList buttonTexts;
-  if (spec_.SaveAs) buttonTexts << QStringLiteral("Save As");
+  if (plan_.SaveAs) buttonTexts << QStringLiteral("Save As");
   buttonTexts << QStringLiteral("Close without Saving") << QStringLiteral("Save and Exit");
   buttonTexts = WithAccessKeys(buttonTexts, MenuKeys);
   QString taken = MenuKeys;
@@ -113,7 +113,7 @@ DataEntryWindow::DataEntryWindow(const WindowContext& context, EntryWindowSpec s
   auto* layout = new QVBoxLayout(central);
   tabs_ = new QTabWidget(central);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  for (const char* tab : spec_.Tabs) tabs_->addTab(BuildTab(tab, taken), QString::fromLatin1(tab));
+  for (const char* tab : plan_.Tabs) tabs_->addTab(BuildTab(tab, taken), QString::fromLatin1(tab));
   layout->addWidget(tabs_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -126,7 +126,7 @@ DataEntryWindow::DataEntryWindow(const WindowContext& context, EntryWindowSpec s
     connect(button, &QPushButton::clicked, this, command);
     buttons->addWidget(button);
   };
-  if (spec_.SaveAs) addButton("cmdBtnSaveAs", &DataEntryWindow::SaveAs);
+  if (plan_.SaveAs) addButton("cmdBtnSaveAs", &DataEntryWindow::SaveAs);
   addButton("cmdBtnCloseWithoutSaving", &DataEntryWindow::CloseWithoutSaving);
   addButton("cmdBtnExitAndSave", &DataEntryWindow::SaveAndExit);
   layout->addLayout(buttons);
@@ -140,8 +140,8 @@ DataEntryWindow::DataEntryWindow(const WindowContext& context, EntryWindowSpec s
   setCentralWidget(central);
   // The window opens on its first box. Widgets are made with their tab
   // as parent, in the table's order, which is the order Tab visits them.
-  if (!spec_.Controls.empty()) {
-    if (QWidget* first = findChild<QWidget*>(QString::fromLatin1(spec_.Controls[0].Name))) {
+  if (!plan_.Controls.empty()) {
+    if (QWidget* first = findChild<QWidget*>(QString::fromLatin1(plan_.Controls[0].Name))) {
       first->setFocus();
     }
   }
@@ -157,7 +157,7 @@ void DataEntryWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   connect(AddItem(file, "mnuFileSave", QStringLiteral("&Save")), &QAction::triggered, this,
           &DataEntryWindow::Save);
-  if (spec_.SaveAs) {
+  if (plan_.SaveAs) {
     connect(AddItem(file, "mnuFileSaveAs", QStringLiteral("Save &As...")), &QAction::triggered,
             this, &DataEntryWindow::SaveAs);
   }
@@ -200,8 +200,8 @@ QWidget* DataEntryWindow::BuildTab(const char* tab, const QString& taken) {
   bool grows[2] = {false, false};
   std::vector<std::pair<QWidget*, QString>> captioned;  // given access keys at the end
   int count = 0;
-  for (const EntryControl& c : spec_.Controls) count += std::string_view(c.Tab) == tab;
-  for (const EntryControl& c : spec_.Controls) {
+  for (const EntryControl& c : plan_.Controls) count += std::string_view(c.Tab) == tab;
+  for (const EntryControl& c : plan_.Controls) {
     if (std::string_view(c.Tab) != tab) continue;
     const int half = c.Column;
     const QString caption = QString::fromLatin1(c.Caption);
@@ -292,7 +292,7 @@ QWidget* DataEntryWindow::BuildControl(const EntryControl& c, QWidget* page) {
       auto* combo = new QComboBox(page);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);  // typed text is not added to the list
-      combo->addItems(spec_.ComboItems(name));
+      combo->addItems(plan_.ComboItems(name));
       combo->setEditText(QString());
       control = combo;
       break;
@@ -327,7 +327,7 @@ QWidget* DataEntryWindow::BuildGridColumn(QBoxLayout* column, QWidget* page) {
   row->addWidget(autoFill);
   row->addStretch(1);
   column->addLayout(row);
-  if (spec_.Tips) {
+  if (plan_.Tips) {
     auto* tips = new QGroupBox(QStringLiteral("Tips"), page);
     tips->setObjectName(QStringLiteral("fraTips"));
     auto* lines = new QVBoxLayout(tips);
@@ -337,7 +337,7 @@ QWidget* DataEntryWindow::BuildGridColumn(QBoxLayout* column, QWidget* page) {
         new QLabel(QStringLiteral("To Delete a Cell press F9 or the Delete Key"), tips));
     column->addWidget(tips);
   }
-  gridTest_ = new MeasurementGrid(spec_.Kind, context_.Show, page);
+  gridTest_ = new MeasurementGrid(plan_.Kind, context_.Show, page);
   return autoFill;
 }
 

@@ -31,7 +31,7 @@ namespace kodra {
 
 class WidgetControls;
 
-struct EntryWindowSpec {
+struct EntryWindowPlan {
   GridKind Kind;
   const char* Caption;
   std::span<const char* const> Tabs;
@@ -64,7 +64,7 @@ class DataEntryWindow : public QMainWindow {
   void AutoFill();
 
  protected:
-  DataEntryWindow(const WindowContext& context, EntryWindowSpec spec, QWidget* parent);
+  DataEntryWindow(const WindowContext& context, EntryWindowPlan plan, QWidget* parent);
   ~DataEntryWindow() override;
 
   // "Current File: " and the file name part of `path`.
@@ -89,7 +89,7 @@ class DataEntryWindow : public QMainWindow {
   void CloseAnswered();
   void SendKeys(int key);
 
-  EntryWindowSpec spec_;
+  EntryWindowPlan plan_;
   std::unique_ptr<WidgetControls> controls_;
   QTabWidget* tabs_ = nullptr;
   MeasurementGrid* gridTest_ = nullptr;

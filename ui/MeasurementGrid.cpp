@@ -285,8 +285,20 @@ void MeasurementGrid::keyPressEvent(QKeyEvent* event) {
     PasteReadings();
     return;
   }
+  // The Tips promise Insert and Delete on a volume cell, typing or not.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && CurrentColumn() == model_->VolumeColumn()) {
+    switch (event->key()) {
+      case Qt::Key_Insert:
+      case Qt::Key_F10: InsertCell(); return;
+      case Qt::Key_Delete:
+      case Qt::Key_F9: DeleteCell(); return;
+      default: break;
+    }
+  }
   const QString text = event->text();
-  if (!text.isEmpty() &&
+  // Delete's character (127) types nothing, here as in the editor.
+  if (!text.isEmpty() && text.at(0).unicode() != 127 &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     StartCellEdit(text.at(0).unicode());
     event->accept();

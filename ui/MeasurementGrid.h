@@ -9,7 +9,8 @@
 // Keys in the editor: Enter, Esc, Up, Down, Insert or F10 (insert a cell),
 // Delete or F9 (delete a cell), Ctrl+V (paste readings); it takes only
 // digits and Backspace. Keys on the grid: any character opens the editor
-// on a volume cell, Ctrl+V pastes readings from the current row down.
+// on a volume cell, Insert, F10, Delete and F9 insert or delete a volume
+// cell as in the editor, Ctrl+V pastes readings from the current row down.
 
 #include <QTableView>
 

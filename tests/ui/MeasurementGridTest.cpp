@@ -301,6 +301,26 @@ TEST_F(GridTest, DeleteDropsWhatWasTypedAndStaysOnItsRow) {
   }
 }
 
+TEST_F(GridTest, InsertAndDeleteOnTheGridAsInTheEditor) {
+  Make(GridKind::CenterPivot);
+  Fill(3);
+  grid->SetCurrentCell(2, 2);
+  messages.Answers = {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
+  Key(Qt::Key_F10);
+  EXPECT_EQ(Volume(1) + "|" + Volume(2) + "|" + Volume(3), "1||2");
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Volume(1) + "|" + Volume(2) + "|" + Volume(3), "1|3|");
+  EXPECT_FALSE(grid->Editing());
+  EXPECT_EQ(messages.Shown.size(), 3u);
+  // Not on the distance column.
+  grid->SetCurrentCell(2, 1);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(messages.Shown.size(), 3u);
+  EXPECT_FALSE(grid->Editing());
+}
+
 TEST_F(GridTest, DeleteAnsweredNoLetsTheKeyReachTheEditor) {
   Make(GridKind::CenterPivot);
   Type("58");

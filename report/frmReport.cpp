@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -223,6 +224,7 @@ std::optional<std::string> frmReport::WriteReport() {
       BuildWindowReport(*context_.State, context_.Show, ClockText(context_.Now()));
   if (!built) return std::nullopt;
   PutReportText(*ReportRTB->document(), built->Report);
+  ShowFromTheTop();
   return built->FileName;
 }
 
@@ -246,7 +248,15 @@ void frmReport::OpenRtf() {
                   MsgIcon::Critical, MsgButtons::Ok);
     return;
   }
+  ShowFromTheTop();
   panels_->SetText("Current RTF File: " + QString::fromStdString(GetFileName(name.toStdString())));
+}
+
+void frmReport::ShowFromTheTop() {
+  // The new text went in behind the box's insertion point: back to the start
+  // of the report, nothing selected.
+  ReportRTB->moveCursor(QTextCursor::Start);
+  ReportRTB->ensureCursorVisible();
 }
 
 void frmReport::ClearText() {

@@ -60,6 +60,8 @@ class frmReport : public QMainWindow {
   // The report of the current type into the box; the data file it was
   // written from, or nothing for a type that is neither system.
   std::optional<std::string> WriteReport();
+  // The insertion point at the start of the text, the view at its top.
+  void ShowFromTheTop();
   // Ctrl+`key` to the control that has the focus, as if typed.
   void SendKeystroke(int key);
   // The dialog the two save-as commands open, with its title, extension

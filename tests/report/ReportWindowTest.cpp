@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,6 +59,14 @@ TEST(ReportWindow, OpensWithTheReportLockedAndTheCurrentFile) {
   EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: north field.cpd"));
   EXPECT_EQ(w.Status().DateText(), Short(FixedNow().date()));
   EXPECT_TRUE(f.Shown.Shown.empty());
+  // The report shows from its top, nothing selected.
+  w.show();
+  EXPECT_EQ(w.Box()->textCursor().position(), 0);
+  EXPECT_FALSE(w.Box()->textCursor().hasSelection());
+  EXPECT_EQ(w.Box()->verticalScrollBar()->value(), 0);
+  w.Box()->verticalScrollBar()->setValue(w.Box()->verticalScrollBar()->maximum());
+  w.Dispatch(QStringLiteral("Refresh"));
+  EXPECT_EQ(w.Box()->verticalScrollBar()->value(), 0);
 }
 
 TEST(ReportWindow, TheSolidSetReportPrintsTodayFromTheClock) {

@@ -168,6 +168,7 @@ TEST(ReportRtf, RefreshAfterOpenBringsTheComputedReportBack) {
   const std::string report = BoxReportText(*w.Box()->document());
   w.Dispatch(QStringLiteral("Open"));
   EXPECT_EQ(w.Box()->toPlainText(), QStringLiteral("Another text."));
+  EXPECT_EQ(w.Box()->textCursor().position(), 0);
   w.Dispatch(QStringLiteral("Refresh"));
   EXPECT_EQ(BoxReportText(*w.Box()->document()), report);
   EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: north field.cpd"));

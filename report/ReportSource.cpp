@@ -1,25 +1,38 @@
 #include "report/ReportSource.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/centerpivot/CenterPivotSummary.h"
 #include "analysis/solidset/SolidSetReport.h"
 #include "analysis/solidset/SolidSetSummary.h"
+#include "qtsupport/QtText.h"
 
 namespace kodra {
+
+namespace {
+
+// The shared state holds file names as the file system spells them; the
+// reports print them as record text, as kodra-cli does.
+std::string PrintedPath(const std::string& path) {
+  return ToRecordText(QFile::decodeName(path.c_str()));
+}
+
+}  // namespace
 
 std::optional<WindowReport> BuildWindowReport(SharedState& state, const MessageFn& show,
                                               const ReportClock& clock) {
   switch (state.FileType) {
     case TestType::CenterPivot:
-      return WindowReport{BuildCenterPivotReport(state.CenterPivotData, state.UserSettings,
-                                                 {state.CenterPivotFileName, clock}, show)
-                              .Report,
-                          state.CenterPivotFileName};
+      return WindowReport{
+          BuildCenterPivotReport(state.CenterPivotData, state.UserSettings,
+                                 {PrintedPath(state.CenterPivotFileName), clock}, show)
+              .Report,
+          state.CenterPivotFileName};
     case TestType::SolidSet:
       return WindowReport{BuildSolidSetReport(state.SolidSetData, state.UserSettings,
-                                              {state.SolidSetFileName, clock}, show)
+                                              {PrintedPath(state.SolidSetFileName), clock}, show)
                               .Report,
                           state.SolidSetFileName};
     case TestType::None: break;
@@ -37,8 +50,10 @@ std::optional<std::string> DataSummaryFor(SharedState& state, TestType type,
                                           const ReportClock& clock, const MessageFn& show) {
   Expected<std::string> summary =
       type == TestType::SolidSet
-          ? SolidSetDataSummary(state.SolidSetData, {state.SolidSetFileName, clock}, show)
-          : CenterPivotDataSummary(state.CenterPivotData, {state.CenterPivotFileName, clock}, show);
+          ? SolidSetDataSummary(state.SolidSetData, {PrintedPath(state.SolidSetFileName), clock},
+                                show)
+          : CenterPivotDataSummary(state.CenterPivotData,
+                                   {PrintedPath(state.CenterPivotFileName), clock}, show);
   if (!summary) return std::nullopt;
   return std::move(summary).Value();
 }

@@ -16,7 +16,7 @@ namespace kodra {
 // The report of the current type and the file it was written from.
 struct WindowReport {
   ReportText Report;
-  std::string FileName;  // the data file's full path
+  std::string FileName;  // the data file's full path, as the file system spells it
 };
 
 // Builds the report of `state`'s current type from its working record (the

@@ -53,7 +53,7 @@ constexpr int ItalicButton = 6;
 constexpr int LockButton = 7;
 
 QString FileNameText(const std::string& path) {
-  return FromRecordText(GetFileName(path));
+  return QFile::decodeName(GetFileName(path).c_str());
 }
 
 // A name from the file dialog as the file system spells it.

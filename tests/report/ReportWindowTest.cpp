@@ -69,6 +69,18 @@ TEST(ReportWindow, OpensWithTheReportLockedAndTheCurrentFile) {
   EXPECT_EQ(w.Box()->verticalScrollBar()->value(), 0);
 }
 
+TEST(ReportWindow, AFileNameBeyondAsciiReadsAsTyped) {
+  // The shared state holds the name as the file system spells it (UTF-8);
+  // the report prints it as record text (Windows-1252), as kodra-cli does.
+  ReportFixture f;
+  f.CenterPivot();
+  f.State->CenterPivotFileName = "/data/caf\xC3\xA9 field.cpd";
+  frmReport w(f.Context());
+  EXPECT_EQ(w.Status().Text(), QString::fromUtf8("Current File: caf\u00E9 field.cpd"));
+  EXPECT_NE(BoxReportText(*w.Box()->document()).find("File Name:/data/caf\xE9 field.cpd"),
+            std::string::npos);
+}
+
 TEST(ReportWindow, TheSolidSetReportPrintsTodayFromTheClock) {
   ReportFixture f;
   f.SolidSet();

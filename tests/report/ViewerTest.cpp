@@ -94,6 +94,18 @@ TEST(ShowInformation, DataSummariesWithTheirCaptions) {
   }
 }
 
+TEST(ShowInformation, ACaptionWithAFileNameBeyondAscii) {
+  ReportFixture f;
+  f.CenterPivot();
+  f.State->CenterPivotFileName = "/data/caf\xC3\xA9.cpd";
+  OneViewer one;
+  ShowInformation("CPData", f.Context(), one.Fn(f.Context()));
+  ASSERT_TRUE(one.Viewer);
+  EXPECT_EQ(one.Viewer->windowTitle(),
+            QString::fromUtf8("Center Pivot Data - /data/caf\u00E9.cpd"));
+  EXPECT_TRUE(one.Viewer->Box()->toPlainText().contains(QString::fromUtf8("/data/caf\u00E9.cpd")));
+}
+
 TEST(ShowInformation, ASecondCallReplacesTheContentOfTheSameViewer) {
   ReportFixture f;
   TempDir dir("viewer-replace");

@@ -35,11 +35,13 @@ void ApplyMaxLength(QLineEdit* box, int max, MessageFn show) {
 }
 
 void ApplyMaxLength(QPlainTextEdit* box, int max, MessageFn show) {
+  // The record keeps a line break as CR LF: two of the field's characters.
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max, show] {
-    const QString text = box->toPlainText();
-    if (text.size() <= max) return;
-    const QString cut = CheckMaxLength(text, max, show);
-    box->setPlainText(cut);
+    const QString stored = box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (stored.size() <= max) return;
+    QString cut = CheckMaxLength(stored, max, show);
+    if (cut.endsWith(QLatin1Char('\r'))) cut.chop(1);  // never half a line break
+    box->setPlainText(cut.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box->moveCursor(QTextCursor::End);
   });
 }

@@ -23,7 +23,8 @@ int NumericKeyFilter(int key);
 
 // Runs CheckMaxLength on every change of the box's text and puts the cut
 // text back when it was too long (typing the character past the limit
-// removes it; a long paste keeps its first `max` characters).
+// removes it; a long paste keeps its first `max` characters). In a
+// multi-line box a line break counts two, as the record stores it (CR LF).
 void ApplyMaxLength(QLineEdit* box, int max, MessageFn show);
 void ApplyMaxLength(QPlainTextEdit* box, int max, MessageFn show);
 

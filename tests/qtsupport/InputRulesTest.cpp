@@ -46,6 +46,15 @@ TEST(InputRules, BoxesRefuseTheCharacterPastTheLimitAndKeepAPastesStart) {
   comments.insertPlainText(QStringLiteral("1234567"));
   EXPECT_EQ(comments.toPlainText(), QStringLiteral("12345"));
   EXPECT_EQ(messages.Shown.size(), 2u);
+
+  // "ab", a line break (CR LF in the record) and "cd" fill six characters;
+  // the cut never keeps half a line break.
+  QPlainTextEdit lines;
+  ApplyMaxLength(&lines, 6, messages.Fn());
+  lines.setPlainText(QStringLiteral("ab\ncde"));
+  EXPECT_EQ(lines.toPlainText(), QStringLiteral("ab\ncd"));
+  lines.setPlainText(QStringLiteral("abcde\nf"));
+  EXPECT_EQ(lines.toPlainText(), QStringLiteral("abcde"));
 }
 
 TEST(InputRules, NumericBoxesTakeDigitsOnly) {

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -131,6 +132,40 @@ TEST(ReportRtf, AnotherReaderSeesTheTextAndTheThreeColours) {
   const QString html = unrtf("--html");
   for (const char* colour : {"#ff0000", "#0000ff", "#00ff00"}) {
     EXPECT_TRUE(html.contains(QString("<font color=\"%1\">").arg(colour))) << colour;
+  }
+  EXPECT_TRUE(html.contains(QStringLiteral("Courier New")));
+}
+
+TEST(ReportRtf, AWordProcessorOpensItWithItsTextFontAndColours) {
+  // LibreOffice reads RTF as word processors do; it is large, so the set-up
+  // script does not install it and the test waits for a machine that has it.
+  if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
+    GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+  }
+  ReportFixture f;
+  f.CenterPivot(300);
+  TempDir dir("rtf-soffice");
+  f.Dialogs.Files.push_back(QString::fromStdString(dir.File("report.rtf")));
+  frmReport w(f.Context());
+  w.Dispatch(QStringLiteral("Save"));
+  auto convert = [&](const QString& to) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(dir.Path()));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(dir.Path()));
+    p.start(QStringLiteral("soffice"), {"--headless", "--convert-to", to, "report.rtf"});
+    EXPECT_TRUE(p.waitForFinished(120000));
+  };
+  convert(QStringLiteral("txt:Text (encoded):UTF8"));
+  QString text = QString::fromUtf8(testing::ReadBytes(dir.File("report.txt")));
+  text.remove(QChar(0xFEFF));
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  EXPECT_EQ(text.trimmed(), w.Box()->toPlainText().trimmed());
+  convert(QStringLiteral("html"));
+  const QString html = QString::fromUtf8(testing::ReadBytes(dir.File("report.html")));
+  for (const char* colour : {"#ff0000", "#0000ff", "#00ff00"}) {
+    EXPECT_TRUE(html.contains(QString("color=\"%1\"").arg(colour))) << colour;
   }
   EXPECT_TRUE(html.contains(QStringLiteral("Courier New")));
 }

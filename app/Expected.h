@@ -13,12 +13,14 @@
 namespace kodra {
 
 // The failure side, to build an Expected from: `return Unexpected(error);`.
+// It has a constructor, not only its member, so that compilers without
+// C++20's aggregate initialisation in parentheses (clang before 16, which
+// builds the fuzz targets) take `Unexpected(error)` as well.
 template <class E>
 struct Unexpected {
+  explicit Unexpected(E error) : Error(std::move(error)) {}
   E Error;
 };
-template <class E>
-Unexpected(E) -> Unexpected<E>;
 
 template <class T, class E = RunError>
 class Expected {

@@ -584,7 +584,8 @@ TEST_F(CenterPivotWindow, TheStoreTakesWhatIsStillInTheGridEditor) {
   Type("44");
   ASSERT_TRUE(w->Grid()->Editing());
   Item("mnuFileSave")->trigger();  // a menu leaves the focus where it is
-  EXPECT_EQ(f.State->CenterPivotData.Gauges[1].Volume, 44.0f);
+  // Copied out of the packed record before EXPECT_EQ takes a reference.
+  EXPECT_EQ(float{f.State->CenterPivotData.Gauges[1].Volume}, 44.0f);
   // A click on the window's background commits too.
   w->Grid()->SetCurrentCell(2, 2);
   w->Grid()->setFocus();
@@ -645,7 +646,7 @@ TEST_F(CenterPivotWindow, ImportReadingsFromAFile) {
   EXPECT_EQ(f.Dialogs.FileRequests[0].Kind, FileDialogRequest::Mode::Open);
   EXPECT_EQ(f.Dialogs.FileRequests[0].Title, "Import Readings");
   EXPECT_EQ(w->Grid()->Model().Cell(3, 2), "14");
-  EXPECT_EQ(f.State->CenterPivotData.Gauges[3].Volume, 0.0f);  // not saved yet
+  EXPECT_EQ(float{f.State->CenterPivotData.Gauges[3].Volume}, 0.0f);  // not saved yet
 }
 
 TEST_F(CenterPivotWindow, EveryCaptionHasItsOwnAccessKey) {

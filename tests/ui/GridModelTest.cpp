@@ -101,12 +101,14 @@ TEST(StoreGrid, AZeroVolumeLoadsEmptyAndStoresZero) {
   EXPECT_EQ(grid.Cell(3, 2), "");
   grid.StoreGrid(r);
   EXPECT_EQ(grid.Cell(3, 2), "0");  // the store writes "0" into the empty cell
-  EXPECT_EQ(r.Gauges[3].Volume, 0.0f);
-  EXPECT_EQ(r.Gauges[3].Footage, 70.0f);
-  EXPECT_EQ(r.Gauges[1].Number, 1.0f);  // the row number, whatever was stored
-  EXPECT_EQ(r.Gauges[1].Volume, 12.0f);
-  EXPECT_EQ(r.Gauges[1].Spare, 0.5f);  // never touched
-  EXPECT_EQ(r.Gauges[300].Number, 300.0f);
+  // The record is packed: its floats are copied out, as EXPECT_EQ takes
+  // references and one to a float off its 4-byte boundary is undefined.
+  EXPECT_EQ(float{r.Gauges[3].Volume}, 0.0f);
+  EXPECT_EQ(float{r.Gauges[3].Footage}, 70.0f);
+  EXPECT_EQ(float{r.Gauges[1].Number}, 1.0f);  // the row number, whatever was stored
+  EXPECT_EQ(float{r.Gauges[1].Volume}, 12.0f);
+  EXPECT_EQ(float{r.Gauges[1].Spare}, 0.5f);  // never touched
+  EXPECT_EQ(float{r.Gauges[300].Number}, 300.0f);
 }
 
 TEST(StoreGrid, SolidSetEmptyYAndVolumeBecomeZero) {
@@ -116,9 +118,9 @@ TEST(StoreGrid, SolidSetEmptyYAndVolumeBecomeZero) {
   grid.StoreGrid(r);
   EXPECT_EQ(grid.Cell(1, 1), "");  // X stays empty
   EXPECT_EQ(grid.Cell(1, 2), "0");
-  EXPECT_EQ(r.Points[1].Volume, 14.0f);
-  EXPECT_EQ(r.Points[2].Y, 0.0f);
-  EXPECT_EQ(r.Points[2].Number, 2.0f);
+  EXPECT_EQ(float{r.Points[1].Volume}, 14.0f);
+  EXPECT_EQ(float{r.Points[2].Y}, 0.0f);
+  EXPECT_EQ(float{r.Points[2].Number}, 2.0f);
 }
 
 TEST(StoreGrid, AReadingBeyondAFloatStoresAsInfinity) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -87,10 +88,12 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int ti
 }
 
 // A button's access key clicks it a moment later, as a mouse click would
-// show: the window closes within a second.
+// show: the window closes within a second. A closed window deletes itself
+// while the events run, so it is watched through a guard.
 bool Closes(QWidget* w) {
-  for (int i = 0; i < 100 && w->isVisible(); ++i) QTest::qWait(10);
-  return !w->isVisible();
+  const QPointer<QWidget> window(w);
+  for (int i = 0; i < 100 && window && window->isVisible(); ++i) QTest::qWait(10);
+  return !window || !window->isVisible();
 }
 
 TEST(EntryWorkflow, ACenterPivotTestTypedWithTheKeyboardAlone) {
@@ -122,8 +125,8 @@ TEST(EntryWorkflow, ACenterPivotTestTypedWithTheKeyboardAlone) {
   EXPECT_TRUE(report.contains("Hollis Farms")) << report.left(400).toStdString();
   EXPECT_TRUE(report.contains("210")) << "the last gauge's distance";
   EXPECT_GE(p.ReportColours().size(), 3) << p.ReportColours().join(' ').toStdString();
-  EXPECT_EQ(p.state.CenterPivotData.Gauges[10].Volume, 22.0f);
-  EXPECT_EQ(p.state.CenterPivotData.Gauges[10].Footage, 210.0f);
+  EXPECT_EQ(float{p.state.CenterPivotData.Gauges[10].Volume}, 22.0f);
+  EXPECT_EQ(float{p.state.CenterPivotData.Gauges[10].Footage}, 210.0f);
 }
 
 TEST(EntryWorkflow, ASolidSetTestWithAutoFill) {
@@ -148,8 +151,8 @@ TEST(EntryWorkflow, ASolidSetTestWithAutoFill) {
   }
   Press(Qt::Key_S, Qt::AltModifier);
   EXPECT_TRUE(Closes(w));
-  EXPECT_EQ(p.state.SolidSetData.Points[20].X, 5.0f);
-  EXPECT_EQ(p.state.SolidSetData.Points[20].Y, 4.0f);
+  EXPECT_EQ(float{p.state.SolidSetData.Points[20].X}, 5.0f);
+  EXPECT_EQ(float{p.state.SolidSetData.Points[20].Y}, 4.0f);
 
   const QString report = p.ReportText();
   EXPECT_TRUE(report.contains("Orchard Hill")) << report.left(400).toStdString();

@@ -1,54 +1,140 @@
-// Writes generated test files for the command-line benchmark:
+// Writes generated test files for the command-line benchmark and the fuzz
+// seeds:
 //   kodra-generate-test-files FOLDER COUNT
 // Every second file is a center pivot test (120 to 300 gauges), the others
 // solid set grids (up to 12 x 25); all pass the data check.
+//   kodra-generate-test-files --rtf FOLDER COUNT
+// writes the reports of the same COUNT tests as RTF files, coloured as the
+// report window colours them.
+//   kodra-generate-test-files --program-files FOLDER
+// writes user.usr (complete user details) and soil.dat (the default table)
+// into FOLDER, as the program saves them.
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "analysis/EitherTest.h"
+#include "app/SoilTable.h"
+#include "app/UserSettings.h"
 #include "bench/BenchRecords.h"
 #include "records/DataFiles.h"
+#include "records/WholeFile.h"
+#include "richtext/PlainRichText.h"
+#include "richtext/RtfWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kodra::FileResult;
+
+// Test i of a generated set, of either type.
+struct GeneratedTest {
+  kodra::CenterPivotRecord CenterPivot{};
+  kodra::SolidSetRecord SolidSet{};
+  bool IsCenterPivot = true;
+  std::string Name;
+
+  explicit GeneratedTest(long i) {
+    static const int widths[] = {4, 5, 6, 8, 10, 12};
+    const auto seed = static_cast<std::uint32_t>(i);
+    char name[32];
+    IsCenterPivot = i % 2 == 0;
+    if (IsCenterPivot) {
+      std::snprintf(name, sizeof name, "test%05ld.cpd", i);
+      CenterPivot = kodra::bench::BenchCenterPivot(120 + static_cast<int>(i * 37 % 181), seed);
+    } else {
+      std::snprintf(name, sizeof name, "test%05ld.ssd", i);
+      const int nx = widths[i / 2 % 6];
+      SolidSet = kodra::bench::BenchSolidSet(nx, 300 / nx < 25 ? 300 / nx : 25, seed);
+    }
+    Name = name;
+  }
+  kodra::EitherTest Test() {
+    if (IsCenterPivot) return &CenterPivot;
+    return &SolidSet;
+  }
+};
+
+FileResult WriteDataFileOf(GeneratedTest& test, const fs::path& folder) {
+  const std::string path = (folder / test.Name).string();
+  return test.IsCenterPivot ? kodra::WriteDataFile(path, test.CenterPivot)
+                            : kodra::WriteDataFile(path, test.SolidSet);
+}
+
+// The report in "Courier New" 9 pt with its bars or cells coloured.
+FileResult WriteReportRtf(GeneratedTest& test, const fs::path& folder) {
+  const std::string path = (folder / test.Name).string() + ".rtf";
+  const kodra::MessageFn answerOk = [](const std::string&, const std::string&, kodra::MsgIcon,
+                                       kodra::MsgButtons) { return kodra::MsgAnswer::Ok; };
+  const kodra::ReportContext context{path, {"7/4/2024", "10:30:00 AM"}};
+  const kodra::EitherReport report =
+      kodra::BuildReport(test.Test(), kodra::bench::BenchUser(), context, answerOk);
+  std::vector<kodra::ColourSpan> spans;
+  for (const kodra::ColourMark& m : report.Report.Marks) {
+    if (const std::optional<kodra::Rgb> rgb = kodra::ColourOf(m.Code)) {
+      spans.push_back({static_cast<std::size_t>(m.Start),
+                       static_cast<std::size_t>(m.Length),
+                       {rgb->R, rgb->G, rgb->B}});
+    }
+  }
+  kodra::RichFormat format;
+  format.Font = "Courier New";
+  format.Points = 9;
+  return kodra::WriteFileWhole(
+      path, kodra::WriteRtf(kodra::PlainTextRichText(report.Report.Text, format, spans)));
+}
+
+FileResult WriteProgramFiles(const std::string& folder) {
+  kodra::SoilIntakeTable soils;
+  kodra::SetDefaultSoilTable(soils);
+  if (FileResult r = kodra::SaveUserSettings(folder, kodra::bench::BenchUser()); !r.Ok()) return r;
+  return kodra::SaveSoilTable(folder, soils);
+}
+
+int Usage() {
+  std::cerr << "usage: kodra-generate-test-files [--rtf] FOLDER COUNT\n"
+               "       kodra-generate-test-files --program-files FOLDER\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kodra-generate-test-files FOLDER COUNT\n";
-    return 2;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::string mode = !args.empty() && args[0].starts_with("--") ? args[0] : "";
+  if (!mode.empty()) args.erase(args.begin());
+  const bool programFiles = mode == "--program-files";
+  if ((mode != "" && mode != "--rtf" && !programFiles) || args.size() != (programFiles ? 1u : 2u)) {
+    return Usage();
   }
-  const std::filesystem::path folder = argv[1];
-  const long count = std::strtol(argv[2], nullptr, 10);
-  if (count <= 0) {
+  const fs::path folder = args[0];
+  const long count = programFiles ? 0 : std::strtol(args[1].c_str(), nullptr, 10);
+  if (!programFiles && count <= 0) {
     std::cerr << "kodra-generate-test-files: COUNT must be a positive number\n";
     return 2;
   }
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  fs::create_directories(folder, ec);
   if (ec) {
     std::cerr << "kodra-generate-test-files: " << folder.string() << ": " << ec.message() << "\n";
     return 2;
   }
-  const int widths[] = {4, 5, 6, 8, 10, 12};
+  const auto failed = [](const FileResult& r) {
+    std::cerr << "kodra-generate-test-files: " << r.Describe() << "\n";
+    return 2;
+  };
+  if (programFiles) {
+    const FileResult r = WriteProgramFiles(folder.string());
+    return r.Ok() ? 0 : failed(r);
+  }
   for (long i = 0; i < count; ++i) {
-    const auto seed = static_cast<std::uint32_t>(i);
-    char name[32];
-    kodra::FileResult written;
-    if (i % 2 == 0) {
-      std::snprintf(name, sizeof name, "test%05ld.cpd", i);
-      const int gauges = 120 + static_cast<int>(i * 37 % 181);
-      written = kodra::WriteDataFile((folder / name).string(),
-                                     kodra::bench::BenchCenterPivot(gauges, seed));
-    } else {
-      std::snprintf(name, sizeof name, "test%05ld.ssd", i);
-      const int nx = widths[i / 2 % 6];
-      const int ny = 300 / nx < 25 ? 300 / nx : 25;
-      written =
-          kodra::WriteDataFile((folder / name).string(), kodra::bench::BenchSolidSet(nx, ny, seed));
-    }
-    if (!written.Ok()) {
-      std::cerr << "kodra-generate-test-files: " << written.Describe() << "\n";
-      return 2;
-    }
+    GeneratedTest test(i);
+    const FileResult r =
+        mode == "--rtf" ? WriteReportRtf(test, folder) : WriteDataFileOf(test, folder);
+    if (!r.Ok()) return failed(r);
   }
   return 0;
 }

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs whatever KODRA needs that this Debian 12 machine lacks, then
-# configures and builds into build/. Quick when everything is already there.
+# configures and builds. Quick when everything is already there.
+#   scripts/setup.sh              the program, tests and benchmarks in build/
+#   scripts/setup.sh --sanitize   the same with AddressSanitizer and
+#                                 UndefinedBehaviorSanitizer in build-asan/
+#   scripts/setup.sh --fuzz       the fuzz targets (clang, libFuzzer) in build-fuzz/
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-}
+case "$mode" in
+  "" | --sanitize | --fuzz) ;;
+  *) echo "usage: scripts/setup.sh [--sanitize | --fuzz]" >&2; exit 2 ;;
+esac
 packages=(
   g++ make cmake               # compiler and build
   qt6-base-dev                 # Qt 6 Widgets, PrintSupport, Test; offscreen and X11 plugins
@@ -17,6 +26,10 @@ packages=(
   unrtf                        # a second RTF reader that the tests check the RTF writer against
   poppler-utils                # reading printed PDF pages back in the printing tests
 )
+if [ "$mode" = --fuzz ]; then
+  packages+=(clang libclang-rt-14-dev  # libFuzzer and clang's sanitizer runtimes
+             llvm-14)                  # llvm-symbolizer: findings with file and line
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,6 +54,15 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-echo "Building KODRA in build/ ..."
-cmake --build "$root/build" -j"$jobs"
+case "$mode" in
+  "") build=$root/build; options=() ;;
+  --sanitize) build=$root/build-asan; options=(-DKODRA_SANITIZE=ON -DKODRA_BUILD_BENCH=OFF) ;;
+  --fuzz)
+    build=$root/build-fuzz
+    options=(-DCMAKE_CXX_COMPILER=clang++ -DKODRA_BUILD_FUZZ=ON -DKODRA_BUILD_GUI=OFF
+             -DKODRA_BUILD_TESTS=OFF -DKODRA_BUILD_BENCH=OFF)
+    ;;
+esac
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+echo "Building KODRA in ${build#"$root"/}/ ..."
+cmake --build "$build" -j"$jobs"

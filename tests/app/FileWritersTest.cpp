@@ -1,7 +1,7 @@
 // Every file the program keeps is written whole or not at all: a write that
-// fails (here a simulated full disk) leaves the old file as it was and is
-// reported; one that succeeds keeps the bytes an old file had beyond its
-// records and the old file's permissions.
+// fails (a simulated full disk, or a folder that cannot be written) leaves
+// the old file as it was and is reported; one that succeeds keeps the bytes
+// an old file had beyond its records and the old file's permissions.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -84,6 +85,24 @@ TEST(FileWriters, AFailedWriteLeavesTheOldFileAndIsReported) {
     const FileResult r = w.write(dir.Path());
     FailNthWriteForTesting(0);
     EXPECT_EQ(r.Error, FileError::WriteFailed);
+    EXPECT_EQ(r.Path, dir.File(w.file));
+    EXPECT_EQ(ReadBytes(dir.File(w.file)), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+  }
+}
+
+TEST(FileWriters, AFolderThatCannotBeWrittenKeepsTheOldFileAndIsReported) {
+  for (const Writer& w : Writers()) {
+    SCOPED_TRACE(w.name);
+    TempDir dir("writers-read-only");
+    const std::string old(w.records + 10, '\x5A');
+    WriteBytes(dir.File(w.file), old);
+    FileResult r;
+    {
+      const testing::FailingWrites failing(testing::WriteFailure::ReadOnlyFolder, dir.Path());
+      r = w.write(dir.Path());
+    }
+    EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.Path, dir.File(w.file));
     EXPECT_EQ(ReadBytes(dir.File(w.file)), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);

@@ -8,6 +8,7 @@
 #include "app/UserSettings.h"
 #include "records/FieldText.h"
 #include "samples/SampleRecords.h"
+#include "support/FailingWrites.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -122,7 +123,8 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
   EXPECT_EQ(ReadField(user.DefaultDirectory), FirstStartFolder(dir.Path()));
   EXPECT_EQ(ReadField(user.UserName), "");
 
-  if (::geteuid() != 0) {
+  {
+    const testing::WithoutPermissionOverride asUser;  // root too
     TempDir locked("user-locked");
     std::filesystem::permissions(
         locked.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

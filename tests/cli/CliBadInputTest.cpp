@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
+#include "support/FailingWrites.h"
 #include "tests/cli/CliTestFiles.h"
 #include "text/Win1252.h"
 
@@ -90,7 +91,7 @@ TEST(CliBadInput, TypeOptionReadsAnyName) {
 }
 
 TEST(CliBadInput, AnUnreadableFileIsNamed) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const testing::WithoutPermissionOverride asUser;  // root too
   TempDir dir("cli_bad_input_unreadable");
   const std::string path = WriteRecordFile(dir, "locked.cpd", SampleCenterPivot());
   fs::permissions(path, fs::perms::none);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/TestSupport.h"
 
 namespace kodra {
@@ -146,7 +147,7 @@ TEST(WriteFileWhole, TheSimulatedFailureHitsOnlyTheWriteItNames) {
 }
 
 TEST(WriteFileWhole, AReadOnlyFolderTakesNoFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  const testing::WithoutPermissionOverride asUser;  // root too
   TempDir dir("whole_file_locked");
   WriteBytes(dir.File("old.txt"), "old");
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);

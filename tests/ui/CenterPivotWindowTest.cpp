@@ -21,6 +21,7 @@
 
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/QtPrinters.h"
 #include "tests/ui/EntryTestSupport.h"
 #include "ui/AccessKeys.h"
@@ -433,21 +434,26 @@ TEST_F(CenterPivotWindow, AFailedSaveSaysSoAndKeepsTheWindowOpen) {
        {MsgAnswer::Yes}},
       {"close box, Yes", [](CenterPivotWindow& t) { t.w->close(); }, {MsgAnswer::Yes}},
   };
-  for (const auto& c : cases) {
-    f.Messages.Shown.clear();
-    f.Messages.Answers.assign(c.Answers.begin(), c.Answers.end());
-    FailNthWriteForTesting(1);  // as on a full disk
-    c.Run(*this);
-    FailNthWriteForTesting(0);
-    ASSERT_FALSE(f.Messages.Shown.empty()) << c.What;
-    const auto& m = f.Messages.Shown.back();
-    EXPECT_EQ(m.Title, "File Save Error") << c.What;
-    EXPECT_EQ(m.Text, "Error in saving file. Please check drives and disk space.");
-    EXPECT_EQ(m.Icon, MsgIcon::Critical);
-    EXPECT_EQ(m.Buttons, MsgButtons::Ok);
-    EXPECT_TRUE(w->isVisible()) << c.What;
-    EXPECT_EQ(Find<QLineEdit>("txtBoxClientCity")->text(), "txtBoxClientCityX") << c.What;
-    EXPECT_TRUE(File() == before) << c.What;  // never half written
+  const std::string folder = std::filesystem::path(f.State->CenterPivotFileName).parent_path();
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::FailureName(failure));
+      f.Messages.Shown.clear();
+      f.Messages.Answers.assign(c.Answers.begin(), c.Answers.end());
+      {
+        const testing::FailingWrites failing(failure, folder);
+        c.Run(*this);
+      }
+      ASSERT_FALSE(f.Messages.Shown.empty()) << c.What;
+      const auto& m = f.Messages.Shown.back();
+      EXPECT_EQ(m.Title, "File Save Error") << c.What;
+      EXPECT_EQ(m.Text, "Error in saving file. Please check drives and disk space.");
+      EXPECT_EQ(m.Icon, MsgIcon::Critical);
+      EXPECT_EQ(m.Buttons, MsgButtons::Ok);
+      EXPECT_TRUE(w->isVisible()) << c.What;
+      EXPECT_EQ(Find<QLineEdit>("txtBoxClientCity")->text(), "txtBoxClientCityX") << c.What;
+      EXPECT_TRUE(File() == before) << c.What;  // never half written
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/MainWindowRequests.h"
@@ -415,22 +416,29 @@ TEST_F(MainWindowTest, FailedSavesSayFileSaveErrorAndKeepTheOldFile) {
   const std::string old = ReadBytes(path);
   WriteField(state.CenterPivotData.ClientName, "Lost?");
 
-  FailNthWriteForTesting(1);
-  window->SaveFile();
-  EXPECT_EQ(ReadBytes(path), old);
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    SCOPED_TRACE(testing::FailureName(failure));
+    messages.Shown.clear();
+    {
+      const testing::FailingWrites failing(failure, dir.Path());
+      window->SaveFile();
+    }
+    EXPECT_EQ(ReadBytes(path), old);
 
-  FailNthWriteForTesting(1);
-  Choose(path);  // replace it
-  window->SaveFileAs();
-  FailNthWriteForTesting(0);
-  EXPECT_EQ(ReadBytes(path), old);
-  EXPECT_EQ(state.CenterPivotFileName, path);
+    Choose(path);  // replace it
+    {
+      const testing::FailingWrites failing(failure, dir.Path());
+      window->SaveFileAs();
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(state.CenterPivotFileName, path);
 
-  std::vector<std::string> titles;
-  for (const auto& m : messages.Shown) titles.push_back(m.Title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"File Save Error",
-                                              "Save Center Pivot Data As - Enter File Name",
-                                              "File Save Error"}));
+    std::vector<std::string> titles;
+    for (const auto& m : messages.Shown) titles.push_back(m.Title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"File Save Error",
+                                                "Save Center Pivot Data As - Enter File Name",
+                                                "File Save Error"}));
+  }
 }
 
 TEST_F(MainWindowTest, ExportSummaryWritesTheExportTextAndALineEnd) {
@@ -445,14 +453,18 @@ TEST_F(MainWindowTest, ExportSummaryWritesTheExportTextAndALineEnd) {
   EXPECT_EQ(r.DefaultSuffix, "txt");
 
   // Whole or nothing: a failed write keeps the old export.
-  messages.Shown.clear();
-  FailNthWriteForTesting(1);
-  Choose(dir.File("export.txt"));
-  window->ExportSummary();
-  FailNthWriteForTesting(0);
-  EXPECT_EQ(ReadBytes(dir.File("export.txt")),
-            ReadBytes(FixturePath("centerpivot/full.export.txt")) + "\r\n");
-  EXPECT_EQ(messages.Shown.back().Title, "File Save Error");
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    SCOPED_TRACE(testing::FailureName(failure));
+    messages.Shown.clear();
+    Choose(dir.File("export.txt"));
+    {
+      const testing::FailingWrites failing(failure, dir.Path());
+      window->ExportSummary();
+    }
+    EXPECT_EQ(ReadBytes(dir.File("export.txt")),
+              ReadBytes(FixturePath("centerpivot/full.export.txt")) + "\r\n");
+    EXPECT_EQ(messages.Shown.back().Title, "File Save Error");
+  }
 }
 
 TEST_F(MainWindowTest, PrintDataSummaryNeedsANameOfThreeCharacters) {

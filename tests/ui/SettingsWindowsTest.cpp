@@ -13,6 +13,7 @@
 #include "app/UserSettings.h"
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/QtTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/frmSoilIntake.h"
@@ -189,15 +190,20 @@ TEST_F(SettingsTest, UserDataSaveThatCannotWriteNamesTheFileAndStaysOpen) {
   frmUserData w(context);
   w.show();
   FillComplete(w);
-  FailNthWriteForTesting(1);
-  w.Save();
-  FailNthWriteForTesting(0);
-  ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
-  EXPECT_NE(messages.Shown[0].Text.find(dir.File("user.usr")), std::string::npos);
-  EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::Critical);
-  EXPECT_EQ(ReadBytes(dir.File("user.usr")), before);
-  EXPECT_EQ(ReadField(state.UserSettings.UserName), "Al");
-  EXPECT_TRUE(w.isVisible());
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    SCOPED_TRACE(testing::FailureName(failure));
+    messages.Shown.clear();
+    {
+      const testing::FailingWrites failing(failure, dir.Path());
+      w.Save();
+    }
+    ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("user.usr")), std::string::npos);
+    EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::Critical);
+    EXPECT_EQ(ReadBytes(dir.File("user.usr")), before);
+    EXPECT_EQ(ReadField(state.UserSettings.UserName), "Al");
+    EXPECT_TRUE(w.isVisible());
+  }
 }
 
 // soil.dat as the seven rows would be written.
@@ -316,14 +322,19 @@ TEST_F(SettingsTest, SoilIntakeSaveThatCannotWriteKeepsTheNewTable) {
   frmSoilIntake w(context);
   w.show();
   w.txtBoxSoil[6]->setText("Heavy Clay");
-  FailNthWriteForTesting(1);
-  w.Save();
-  FailNthWriteForTesting(0);
-  ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
-  EXPECT_NE(messages.Shown[0].Text.find(dir.File("soil.dat")), std::string::npos);
-  EXPECT_EQ(ReadBytes(dir.File("soil.dat")), before);
-  EXPECT_EQ(ReadField(state.SoilTable.Entry(7).Description), "Heavy Clay");
-  EXPECT_TRUE(w.isVisible());
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    SCOPED_TRACE(testing::FailureName(failure));
+    messages.Shown.clear();
+    {
+      const testing::FailingWrites failing(failure, dir.Path());
+      w.Save();
+    }
+    ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
+    EXPECT_NE(messages.Shown[0].Text.find(dir.File("soil.dat")), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir.File("soil.dat")), before);
+    EXPECT_EQ(ReadField(state.SoilTable.Entry(7).Description), "Heavy Clay");
+    EXPECT_TRUE(w.isVisible());
+  }
 }
 
 }  // namespace

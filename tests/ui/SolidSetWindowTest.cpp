@@ -12,10 +12,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "records/FieldText.h"
 #include "records/WholeFile.h"
+#include "support/FailingWrites.h"
 #include "support/QtPrinters.h"
 #include "tests/ui/EntryTestSupport.h"
 #include "ui/SolidSetEntry.h"
@@ -253,19 +256,25 @@ TEST_F(SolidSetWindow, TheWaysOutAskAsTheCenterPivotWindowDoes) {
       {"close box, No, Yes", {MsgAnswer::No, MsgAnswer::Yes}, false, true, false},
       {"close box, Yes, the write fails", {MsgAnswer::Yes}, true, false, false},
   };
-  for (const auto& c : cases) {
-    Open(WrittenByTheWindow('S'));
-    QTest::keyClicks(Find<QLineEdit>("txtBoxClientCity"), "X");
-    f.Messages.Shown.clear();
-    f.Messages.Answers.assign(c.Answers.begin(), c.Answers.end());
-    FailNthWriteForTesting(c.WriteFails ? 1 : 0);
-    w->close();
-    FailNthWriteForTesting(0);
-    EXPECT_EQ(f.Messages.Shown.at(0).Text, "Save Changes to Client Data?") << c.What;
-    EXPECT_EQ(!w->isVisible(), c.Closes) << c.What;
-    EXPECT_EQ(File().substr(120, 17) == "txtBoxClientCityX", c.Saves) << c.What;
-    if (c.WriteFails) {
-      EXPECT_EQ(f.Messages.Shown.back().Title, "File Save Error");
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::FailureName(failure));
+      Open(WrittenByTheWindow('S'));
+      QTest::keyClicks(Find<QLineEdit>("txtBoxClientCity"), "X");
+      f.Messages.Shown.clear();
+      f.Messages.Answers.assign(c.Answers.begin(), c.Answers.end());
+      {
+        const std::string folder = std::filesystem::path(f.State->SolidSetFileName).parent_path();
+        std::optional<testing::FailingWrites> failing;
+        if (c.WriteFails) failing.emplace(failure, folder);
+        w->close();
+      }
+      EXPECT_EQ(f.Messages.Shown.at(0).Text, "Save Changes to Client Data?") << c.What;
+      EXPECT_EQ(!w->isVisible(), c.Closes) << c.What;
+      EXPECT_EQ(File().substr(120, 17) == "txtBoxClientCityX", c.Saves) << c.What;
+      if (c.WriteFails) {
+        EXPECT_EQ(f.Messages.Shown.back().Title, "File Save Error");
+      }
     }
   }
 }

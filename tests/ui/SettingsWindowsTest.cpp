@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "app/SharedState.h"
 #include "app/UserSettings.h"
@@ -185,25 +186,34 @@ TEST_F(SettingsTest, UserDataBrowseTakesOnlyAFolderThatExistsAndFits) {
   EXPECT_EQ(dialogs.FolderPrompts.value(0), "Please Select Default Directory For Files");
 }
 
+// A window's Save that cannot write `file` (a full disk, then a folder that
+// cannot be written) says "File Save Error" naming the file, leaves it as
+// it was, and the window stays open.
+void ExpectSaveFailsEachWay(SettingsTest& t, QWidget& w, const std::function<void()>& save,
+                            const std::string& file) {
+  const std::string before = ReadBytes(t.dir.File(file));
+  for (const testing::WriteFailure failure : testing::WriteFailures) {
+    SCOPED_TRACE(testing::FailureName(failure));
+    t.messages.Shown.clear();
+    {
+      const testing::FailingWrites failing(failure, t.dir.Path());
+      save();
+    }
+    ASSERT_EQ(t.Titles(), std::vector<std::string>{"File Save Error"});
+    EXPECT_NE(t.messages.Shown[0].Text.find(t.dir.File(file)), std::string::npos);
+    EXPECT_EQ(t.messages.Shown[0].Icon, MsgIcon::Critical);
+    EXPECT_EQ(ReadBytes(t.dir.File(file)), before);
+    EXPECT_TRUE(w.isVisible());
+  }
+}
+
 TEST_F(SettingsTest, UserDataSaveThatCannotWriteNamesTheFileAndStaysOpen) {
-  const std::string before = ReadBytes(dir.File("user.usr"));
   frmUserData w(context);
   w.show();
   FillComplete(w);
-  for (const testing::WriteFailure failure : testing::WriteFailures) {
-    SCOPED_TRACE(testing::FailureName(failure));
-    messages.Shown.clear();
-    {
-      const testing::FailingWrites failing(failure, dir.Path());
-      w.Save();
-    }
-    ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
-    EXPECT_NE(messages.Shown[0].Text.find(dir.File("user.usr")), std::string::npos);
-    EXPECT_EQ(messages.Shown[0].Icon, MsgIcon::Critical);
-    EXPECT_EQ(ReadBytes(dir.File("user.usr")), before);
-    EXPECT_EQ(ReadField(state.UserSettings.UserName), "Al");
-    EXPECT_TRUE(w.isVisible());
-  }
+  ExpectSaveFailsEachWay(
+      *this, w, [&] { w.Save(); }, "user.usr");
+  EXPECT_EQ(ReadField(state.UserSettings.UserName), "Al");
 }
 
 // soil.dat as the seven rows would be written.
@@ -318,23 +328,12 @@ TEST_F(SettingsTest, SoilIntakeRefusesARateThatIsNotANumberBeforeWritingAnything
 }
 
 TEST_F(SettingsTest, SoilIntakeSaveThatCannotWriteKeepsTheNewTable) {
-  const std::string before = ReadBytes(dir.File("soil.dat"));
   frmSoilIntake w(context);
   w.show();
   w.txtBoxSoil[6]->setText("Heavy Clay");
-  for (const testing::WriteFailure failure : testing::WriteFailures) {
-    SCOPED_TRACE(testing::FailureName(failure));
-    messages.Shown.clear();
-    {
-      const testing::FailingWrites failing(failure, dir.Path());
-      w.Save();
-    }
-    ASSERT_EQ(Titles(), std::vector<std::string>{"File Save Error"});
-    EXPECT_NE(messages.Shown[0].Text.find(dir.File("soil.dat")), std::string::npos);
-    EXPECT_EQ(ReadBytes(dir.File("soil.dat")), before);
-    EXPECT_EQ(ReadField(state.SoilTable.Entry(7).Description), "Heavy Clay");
-    EXPECT_TRUE(w.isVisible());
-  }
+  ExpectSaveFailsEachWay(
+      *this, w, [&] { w.Save(); }, "soil.dat");
+  EXPECT_EQ(ReadField(state.SoilTable.Entry(7).Description), "Heavy Clay");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(CliFailingWrites, AnOutputThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   const Case cases[] = {
       {"report, disk full", {"report"}, false, DiskFull, 1},
       {"html report, disk full", {"report", "--format", "html"}, false, DiskFull, 1},
+      {"rtf report, folder read-only", {"report", "--format", "rtf"}, false, ReadOnly, 0},
       {"export, disk full", {"export"}, false, DiskFull, 1},
       {"results table, disk full", {"results"}, true, DiskFull, 1},
       {"second of two reports, disk full", {"report"}, true, DiskFull, 2},

@@ -54,15 +54,20 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+build_type=RelWithDebInfo
 case "$mode" in
   "") build=$root/build; options=() ;;
-  --sanitize) build=$root/build-asan; options=(-DKODRA_SANITIZE=ON -DKODRA_BUILD_BENCH=OFF) ;;
+  --sanitize)
+    # Unoptimised: half the build time on two cores, and assertions stay on.
+    build=$root/build-asan build_type=Debug
+    options=(-DKODRA_SANITIZE=ON -DKODRA_BUILD_BENCH=OFF)
+    ;;
   --fuzz)
     build=$root/build-fuzz
     options=(-DCMAKE_CXX_COMPILER=clang++ -DKODRA_BUILD_FUZZ=ON -DKODRA_BUILD_GUI=OFF
              -DKODRA_BUILD_TESTS=OFF -DKODRA_BUILD_BENCH=OFF)
     ;;
 esac
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" "${options[@]}" >/dev/null
 echo "Building KODRA in ${build#"$root"/}/ ..."
 cmake --build "$build" -j"$jobs"

@@ -62,8 +62,9 @@ for exe in "$bin"/fuzz_*; do
   run=0
   "$exe" "${options[@]}" "$work/$target" "$seeds" >"$log" 2>&1 || run=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  # libFuzzer stops at the first finding and keeps its input.
-  found=$(grep -c "Test unit written to" "$log") || true
+  # libFuzzer stops at the first finding and keeps its input (a merely slow
+  # input is kept too, as slow-unit-..., and is no finding).
+  found=$(grep -cE "Test unit written to .*-(crash|leak|timeout|oom)-" "$log") || true
   if [ "$run" -ne 0 ] && [ "$found" -eq 0 ]; then found=1; fi
   echo "$target: ${execs:-0} executions in $seconds s, $found findings"
   if [ "$found" -ne 0 ]; then

@@ -1,5 +1,6 @@
 #include "records/WholeFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace kodra {
 
@@ -71,63 +73,145 @@ std::string TemporaryName(const fs::path& target, int attempt) {
   return name.string();
 }
 
-// A device or a pipe (/dev/null, /dev/stdout) has no content to keep
-// whole: the bytes are written into it, and it is never replaced.
-FileResult WriteInto(const std::string& path, std::string_view bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return Failed(FileError::OpenFailed, path, std::strerror(errno));
-  bool ok = WriteAll(f, bytes);
-  ok = std::fflush(f) == 0 && ok;
-  const int writeErrno = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) return Failed(FileError::WriteFailed, path, std::strerror(writeErrno));
-  return {FileError::None, path, {}};
-}
-
 }  // namespace
 
 void FailNthWriteForTesting(int n) {
   writesBeforeFailure = n > 0 ? n : 0;
 }
 
-FileResult WriteFileWhole(const std::string& path, std::string_view bytes) {
-  const fs::path target = FollowLinks(path);
+WholeFileWriter::WholeFileWriter(WholeFileWriter&& other) noexcept {
+  *this = std::move(other);
+}
+
+WholeFileWriter& WholeFileWriter::operator=(WholeFileWriter&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    path_ = std::move(other.path_);
+    target_ = std::move(other.target_);
+    temp_ = std::move(other.temp_);
+    file_ = std::exchange(other.file_, nullptr);
+    failed_ = other.failed_;
+    errno_ = other.errno_;
+    replaces_ = other.replaces_;
+    mode_ = other.mode_;
+    closed_ = other.closed_;
+    other.temp_.clear();
+  }
+  return *this;
+}
+
+WholeFileWriter::~WholeFileWriter() {
+  Discard();
+}
+
+void WholeFileWriter::Discard() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (!temp_.empty()) {
+    std::error_code ignored;
+    fs::remove(temp_, ignored);
+    temp_.clear();
+  }
+}
+
+FileResult WholeFileWriter::Open(const std::string& path) {
+  Discard();
+  path_ = path;
+  failed_ = false;
+  closed_ = false;
+  target_ = FollowLinks(path).string();
   std::error_code ec;
-  const fs::file_status status = fs::symlink_status(target, ec);
+  const fs::file_status status = fs::symlink_status(target_, ec);
   if (fs::is_symlink(status)) return Failed(FileError::OpenFailed, path, std::strerror(ELOOP));
   if (fs::is_directory(status)) return Failed(FileError::NotAFile, path, {});
-  if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInto(path, bytes);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    // A device or a pipe (/dev/null, /dev/stdout) has no content to keep
+    // whole: the bytes are written into it, and it is never replaced.
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) return Failed(FileError::OpenFailed, path, std::strerror(errno));
+    return {FileError::None, path, {}};
+  }
 
   // The new file gets the permissions of the one it replaces.
   struct stat old {};
-  const bool replaces = fs::is_regular_file(status) && ::stat(target.c_str(), &old) == 0;
+  replaces_ = fs::is_regular_file(status) && ::stat(target_.c_str(), &old) == 0;
+  mode_ = old.st_mode & 07777;
 
-  std::string temp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < 5 && !f; ++attempt) {
-    temp = TemporaryName(target, attempt);
-    f = std::fopen(temp.c_str(), "wbx");  // never reuses an existing name
-    if (!f && errno != EEXIST) break;
+  for (int attempt = 0; attempt < 5 && !file_; ++attempt) {
+    temp_ = TemporaryName(target_, attempt);
+    file_ = std::fopen(temp_.c_str(), "wbx");  // never reuses an existing name
+    if (!file_ && errno != EEXIST) break;
   }
-  if (!f) return Failed(FileError::CreateFailed, path, std::strerror(errno));
-
-  bool ok = WriteAll(f, bytes);
-  ok = std::fflush(f) == 0 && ok;
-  if (ok && replaces) ok = ::fchmod(::fileno(f), old.st_mode & 07777) == 0;
-  ok = ok && ::fsync(::fileno(f)) == 0;
-  const int writeErrno = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    fs::remove(temp, ec);
-    return Failed(FileError::WriteFailed, path, std::strerror(writeErrno));
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return Failed(FileError::ReplaceFailed, path, ec.message());
+  if (!file_) {
+    const int openErrno = errno;
+    temp_.clear();
+    return Failed(FileError::CreateFailed, path, std::strerror(openErrno));
   }
   return {FileError::None, path, {}};
+}
+
+void WholeFileWriter::Write(std::string_view bytes) {
+  if (!file_ || failed_ || bytes.empty()) return;
+  if (!WriteAll(file_, bytes)) {
+    failed_ = true;
+    errno_ = errno;
+  }
+}
+
+FileResult WholeFileWriter::Close(bool flush) {
+  if (!file_) return Failed(FileError::WriteFailed, path_, {});
+  bool ok = !failed_;
+  int writeErrno = errno_;
+  auto check = [&](bool done) {
+    if (ok && !done) {
+      ok = false;
+      writeErrno = errno;
+    }
+  };
+  check(std::fflush(file_) == 0);
+  if (!temp_.empty()) {
+    if (replaces_) check(::fchmod(::fileno(file_), mode_) == 0);
+    if (flush) check(::fsync(::fileno(file_)) == 0);
+  }
+  check(std::fclose(file_) == 0);
+  file_ = nullptr;
+  if (!ok) {
+    Discard();
+    return Failed(FileError::WriteFailed, path_, std::strerror(writeErrno));
+  }
+  closed_ = true;
+  return {FileError::None, path_, {}};
+}
+
+FileResult WholeFileWriter::Place() {
+  if (!closed_) return Failed(FileError::WriteFailed, path_, {});
+  if (temp_.empty()) return {FileError::None, path_, {}};  // written into a device
+  std::error_code ec;
+  fs::rename(temp_, target_, ec);
+  if (ec) {
+    Discard();
+    return Failed(FileError::ReplaceFailed, path_, ec.message());
+  }
+  temp_.clear();
+  return {FileError::None, path_, {}};
+}
+
+FileResult WriteFileWhole(const std::string& path, std::string_view bytes) {
+  WholeFileWriter writer;
+  if (FileResult r = writer.Open(path); !r.Ok()) return r;
+  writer.Write(bytes);
+  if (FileResult r = writer.Close(); !r.Ok()) return r;
+  return writer.Place();
+}
+
+FileResult FlushFileSystem(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Failed(FileError::WriteFailed, folder, std::strerror(errno));
+  const bool ok = ::syncfs(fd) == 0;
+  const int syncErrno = errno;
+  ::close(fd);
+  if (!ok) return Failed(FileError::WriteFailed, folder, std::strerror(syncErrno));
+  return {FileError::None, folder, {}};
 }
 
 }  // namespace kodra

@@ -80,10 +80,23 @@ bool NextUtf8(std::string_view s, std::size_t& pos, char32_t& c) {
   return true;
 }
 
+void AppendWin1252AsUtf8(std::string& out, std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    // Record text is nearly all ASCII: each run of it is copied at once.
+    std::size_t run = i;
+    while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) ++run;
+    out.append(bytes.data() + i, run - i);
+    if (run == bytes.size()) break;
+    AppendUtf8(out, Win1252CodePoint(static_cast<unsigned char>(bytes[run])));
+    i = run + 1;
+  }
+}
+
 std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) AppendUtf8(out, Win1252CodePoint(static_cast<unsigned char>(ch)));
+  AppendWin1252AsUtf8(out, bytes);
   return out;
 }
 

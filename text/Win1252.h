@@ -13,6 +13,8 @@ namespace kodra {
 // table leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
 // control of the same number, so every byte string survives a round trip.
 std::string Win1252ToUtf8(std::string_view bytes);
+// The same, appended to `out`.
+void AppendWin1252AsUtf8(std::string& out, std::string_view bytes);
 
 // A character Windows-1252 cannot hold, or a malformed UTF-8 sequence,
 // becomes "?".

@@ -159,5 +159,56 @@ TEST(WriteFileWhole, AReadOnlyFolderTakesNoFile) {
   EXPECT_EQ(ReadBytes(dir.File("old.txt")), "old");
 }
 
+TEST(WholeFileWriter, InPiecesTheTargetStaysAsItWasUntilPlaced) {
+  TempDir dir("whole_file_writer");
+  const std::string target = dir.File("table.csv");
+  WriteBytes(target, "old");
+  WholeFileWriter writer;
+  ASSERT_TRUE(writer.Open(target).Ok());
+  writer.Write("a,b\r\n");
+  writer.Write("1,2\r\n");
+  EXPECT_EQ(ReadBytes(target), "old");
+  ASSERT_TRUE(writer.Close(false).Ok());  // the file system flushed once, later
+  ASSERT_TRUE(FlushFileSystem(dir.Path()).Ok());
+  EXPECT_EQ(ReadBytes(target), "old");
+  ASSERT_TRUE(writer.Place().Ok());
+  EXPECT_EQ(ReadBytes(target), "a,b\r\n1,2\r\n");
+  EXPECT_EQ(Entries(dir.Path()), 1);
+}
+
+TEST(WholeFileWriter, OneDroppedOrFailingLeavesNothingBehind) {
+  TempDir dir("whole_file_writer_dropped");
+  const std::string kept = dir.File("kept.txt");
+  WriteBytes(kept, "old");
+  {
+    WholeFileWriter open;
+    ASSERT_TRUE(open.Open(kept).Ok());
+    open.Write("new");
+    WholeFileWriter closed;
+    ASSERT_TRUE(closed.Open(dir.File("new.txt")).Ok());
+    closed.Write("new");
+    ASSERT_TRUE(closed.Close().Ok());
+    WholeFileWriter moved = std::move(closed);  // still one temporary file, removed once
+    EXPECT_EQ(Entries(dir.Path()), 3);
+  }
+  EXPECT_EQ(Entries(dir.Path()), 1);
+  EXPECT_EQ(ReadBytes(kept), "old");
+
+  WholeFileWriter full;
+  ASSERT_TRUE(full.Open(kept).Ok());
+  full.Write("a");
+  FailNthWriteForTesting(1);
+  full.Write("b");  // the disk is full
+  FailNthWriteForTesting(0);
+  full.Write("c");
+  const FileResult r = full.Close();
+  EXPECT_EQ(r.Error, FileError::WriteFailed);
+  EXPECT_EQ(r.Reason(), "the file cannot be written (No space left on device)");
+  EXPECT_EQ(full.Place().Error, FileError::WriteFailed);
+  EXPECT_EQ(ReadBytes(kept), "old");
+  EXPECT_EQ(Entries(dir.Path()), 1);
+  EXPECT_EQ(FlushFileSystem(dir.File("missing")).Error, FileError::WriteFailed);
+}
+
 }  // namespace
 }  // namespace kodra

@@ -6,17 +6,25 @@
 #include <string>
 
 #include "analysis/reporttext/ReportText.h"
+#include "app/Expected.h"
 
 namespace kodra::cli {
 
 struct CliEnvironment {
-  std::string ProgramDir;            // the folder where user.usr is looked for
+  std::string ProgramDir;  // the folder of the tool itself
+  // Where the user.usr of the windows is: ProgramDir, or the user's own
+  // data folder for a program installed where its user cannot write
+  // (UserFilesFolder); empty: ProgramDir.
+  std::string UserFilesDir;
   bool ErrorIsTerminal = false;      // standard error is a terminal: show the progress line
+  bool OutputIsTerminal = false;     // standard output is a terminal: no raw control bytes
   std::function<ReportClock()> Now;  // today's date and time; the local clock when empty
   // The report laid out on pages as the report window prints it, as the
-  // bytes of a PDF file; empty in a build without the windows, which has no
-  // pdf format.
-  std::function<std::string(const ReportText&)> ReportPdf;
+  // bytes of a PDF file, or why it could not be; empty in a build without
+  // the windows, which has no pdf format.
+  std::function<Expected<std::string, std::string>(const ReportText&)> ReportPdf;
+  // Why there is no ReportPdf; empty: the tool was built without the windows.
+  std::string PdfUnavailable;
 };
 
 // Exit statuses.

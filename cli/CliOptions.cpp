@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <initializer_list>
 #include <string_view>
 
@@ -66,7 +67,7 @@ std::optional<Encoding> EncodingFromName(std::string_view name) {
 }
 
 // The options that take a value, by every name they answer to.
-enum class ValueOption { Format, Output, Type, User, Date, Time, Encoding };
+enum class ValueOption { Format, Output, Type, User, Date, Time, Encoding, Jobs };
 
 std::optional<ValueOption> FindValueOption(std::string_view name) {
   if (name == "--format" || name == "-f") return ValueOption::Format;
@@ -76,6 +77,7 @@ std::optional<ValueOption> FindValueOption(std::string_view name) {
   if (name == "--date") return ValueOption::Date;
   if (name == "--time") return ValueOption::Time;
   if (name == "--encoding") return ValueOption::Encoding;
+  if (name == "--jobs" || name == "-j") return ValueOption::Jobs;
   return std::nullopt;
 }
 
@@ -88,7 +90,7 @@ std::string SetValue(CliOptions& o, ValueOption option, std::string_view name,
       return {};
     case ValueOption::Output:
       if (value.empty()) return "the output name after " + std::string(name) + " is empty";
-      o.Output = value;
+      o.Output = value == "-" ? std::string() : value;  // "-": standard output
       return {};
     case ValueOption::Type:
       o.Type = ParseTestType(value);
@@ -96,7 +98,10 @@ std::string SetValue(CliOptions& o, ValueOption option, std::string_view name,
         return "unknown type '" + value + "' (use centerPivot or solidSet)";
       }
       return {};
-    case ValueOption::User: o.UserFile = value; return {};
+    case ValueOption::User:
+      if (value.empty()) return "the file name after " + std::string(name) + " is empty";
+      o.UserFile = value;
+      return {};
     case ValueOption::Date: o.Date = value; return {};
     case ValueOption::Time: o.Time = value; return {};
     case ValueOption::Encoding:
@@ -105,6 +110,16 @@ std::string SetValue(CliOptions& o, ValueOption option, std::string_view name,
         return {};
       }
       return "unknown encoding '" + value + "' (use utf-8 or windows-1252)";
+    case ValueOption::Jobs: {
+      unsigned jobs = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+      if (ec != std::errc() || end != value.data() + value.size() || jobs == 0 || jobs > MaxJobs) {
+        return "the number of jobs after " + std::string(name) + " must be from 1 to " +
+               std::to_string(MaxJobs) + ", not '" + value + "'";
+      }
+      o.Jobs = jobs;
+      return {};
+    }
   }
   return {};
 }
@@ -150,6 +165,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         }
         o.Cmd = c->Cmd;
       } else {
+        if (arg.empty()) {
+          parsed.Error = std::string("a file name given to ") + CommandName(o.Cmd) + " is empty";
+          return parsed;
+        }
         o.Files.push_back(arg);
       }
       continue;

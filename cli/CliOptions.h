@@ -17,12 +17,13 @@ struct CliOptions {
   Command Cmd = Command::None;
   std::vector<std::string> Files;
   OutputFormat Format = OutputFormat::Text;
-  std::string Output;              // -o: empty writes to standard output
+  std::string Output;              // -o: empty (or "-") writes to standard output
   TestType Type = TestType::None;  // --type; None: by the file name
   std::optional<std::string> UserFile;
   std::optional<std::string> Date;  // --date, as typed (UTF-8)
   std::optional<std::string> Time;
   Encoding TextEncoding = Encoding::Utf8;
+  unsigned Jobs = 0;  // -j: files handled at once; 0 for one per core
   bool Help = false;
   bool Version = false;
 };
@@ -35,6 +36,9 @@ struct ParsedArguments {
 
 // `args` are the arguments after the program name.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// The most -j takes.
+inline constexpr unsigned MaxJobs = 1024;
 
 const char* CommandName(Command command);
 const char* FormatName(OutputFormat format);

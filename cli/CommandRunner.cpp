@@ -1,14 +1,18 @@
 #include "cli/CommandRunner.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "cli/ClockText.h"
-#include "cli/JsonFields.h"
+#include "cli/InputOrderPool.h"
+#include "cli/JsonWriter.h"
 #include "cli/MessageLog.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
+#include "cli/TerminalText.h"
 #include "cli/UserDetails.h"
 #include "records/WholeFile.h"
 #include "text/Win1252.h"
@@ -18,6 +22,12 @@ namespace kodra::cli {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Standard output is handed on in pieces of about this size.
+constexpr std::size_t OutputChunk = 1 << 20;
+// Files written into the -o folder before they are flushed to the disk
+// together and given their names.
+constexpr std::size_t FolderBatch = 1024;
 
 const char* Extension(OutputFormat format) {
   switch (format) {
@@ -64,6 +74,54 @@ std::string PlanOutput(const CliOptions& o, bool oneTable, OutputPlan& plan) {
   return {};
 }
 
+// One file's share of the output, made on a worker thread and handed on in
+// the order of the inputs.
+struct FileDone {
+  std::string Err;  // lines for standard error, in the order they came
+  int Status = ExitOk;
+  // The output, the table's row or the JSON array's element, if any.
+  std::optional<std::string> Bytes;
+};
+
+void WriteMarks(JsonWriter& json, const std::vector<ColourMark>& marks) {
+  json.BeginArray();
+  for (const ColourMark& m : marks) {
+    json.BeginObject();
+    json.Key("code");
+    json.Int(static_cast<int>(m.Code));
+    json.Key("start");
+    json.Int(m.Start);
+    json.Key("length");
+    json.Int(m.Length);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteMessages(JsonWriter& json, const std::vector<LoggedMessage>& messages) {
+  json.BeginArray();
+  for (const LoggedMessage& m : messages) {
+    json.BeginObject();
+    json.Key("title");
+    json.Win1252String(m.Title);
+    json.Key("text");
+    json.Win1252String(m.Text);
+    json.Key("icon");
+    json.String(IconName(m.Icon));
+    json.Key("buttons");
+    json.String(ButtonsName(m.Buttons));
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteFields(JsonWriter& json, const nlohmann::ordered_json& fields) {
+  for (const auto& [key, value] : fields.items()) {
+    json.Key(key);
+    json.Value(value);
+  }
+}
+
 class Runner {
  public:
   Runner(const CliOptions& options, const CliEnvironment& env, std::ostream& out, std::ostream& err,
@@ -72,56 +130,110 @@ class Runner {
         out_(out),
         err_(err),
         shape_(shape),
-        context_{options, {}, {}},
+        context_{options, {}, {}, {}},
         progress_(err, options.Files.size(), env.ErrorIsTerminal),
         json_(o_.Format == OutputFormat::Json),
         env_(env) {}
 
   int Run() {
-    UserDetails user = LoadUserDetails(o_.UserFile, env_.ProgramDir);
+    UserDetails user = LoadUserDetails(
+        o_.UserFile, env_.UserFilesDir.empty() ? env_.ProgramDir : env_.UserFilesDir);
     if (!user.Ok()) return Fail(user.Error);
+    if (!user.Warning.empty()) WriteErr("kodra-cli: " + user.Warning + "\n");
     context_.User = user.User;
     userFile_ = user.Path;
     context_.Clock = env_.Now ? env_.Now() : ClockNow();
     if (o_.Date) context_.Clock.Date = Utf8ToWin1252(*o_.Date);
     if (o_.Time) context_.Clock.Time = Utf8ToWin1252(*o_.Time);
+    std::error_code ec;
+    context_.Cwd = fs::current_path(ec).string();
     if (std::string e = PlanOutput(o_, shape_.OneTable, plan_); !e.empty()) return Fail(e);
-    if (plan_.Where == OutputPlan::OneFile && RefusesInput(plan_.Path)) return status_;
-
-    if (shape_.OneTable && !json_) table_ = shape_.TableHeading;
-    for (std::size_t i = 0; i < o_.Files.size(); ++i) {
-      HandleFile(o_.Files[i]);
-      progress_.Update(i + 1);
+    if (plan_.Where == OutputPlan::OneFile && RefusesInput(plan_.Path)) {
+      return Fail(plan_.Path + ": this is an input file; it is never overwritten");
     }
-    progress_.Clear();
+    collects_ =
+        json_ && (shape_.OneTable || (o_.Files.size() > 1 && plan_.Where != OutputPlan::Folder));
+    streams_ = plan_.Where == OutputPlan::StandardOutput || collects_ || shape_.OneTable;
+    if (plan_.Where == OutputPlan::OneFile && streams_) {
+      // The table or the array goes into the file as it grows, under a
+      // temporary name until it is whole.
+      if (FileResult r = stream_.Open(plan_.Path); !r.Ok()) return Fail(r.Describe());
+      streamOpen_ = true;
+    }
+    flushEachFile_ = env_.ErrorIsTerminal || env_.OutputIsTerminal;
+
+    if (shape_.OneTable && !json_) Put(shape_.TableHeading);
+    unsigned jobs = shape_.OneThread ? 1 : (o_.Jobs != 0 ? o_.Jobs : AvailableCores());
+    jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, o_.Files.size()));
+    // A table's rows are small; a report is tens of kilobytes.
+    const std::size_t ahead = shape_.OneTable ? 4096 : 512;
+    RunInInputOrder<FileDone>(
+        o_.Files.size(), jobs, ahead, [this](std::size_t i) { return HandleFile(o_.Files[i]); },
+        [this](std::size_t i, FileDone& done) { Deliver(i, done); });
     Finish();
     return status_;
   }
 
  private:
   int Fail(const std::string& line) {
-    progress_.Clear();
-    err_ << "kodra-cli: " << line << '\n';
+    WriteErr("kodra-cli: " + line + "\n");
     status_ = ExitFileError;
     return status_;
+  }
+
+  // Standard error, after what standard output has been given so far.
+  void WriteErr(const std::string& text) {
+    FlushOut();
+    progress_.Clear();
+    if (env_.ErrorIsTerminal) {
+      std::string shown;
+      AppendForTerminal(shown, text);
+      err_ << shown;
+    } else {
+      err_ << text;
+    }
+    err_.flush();
+  }
+
+  void Put(std::string_view bytes) {
+    if (plan_.Where != OutputPlan::StandardOutput) {
+      stream_.Write(bytes);
+      return;
+    }
+    if (env_.OutputIsTerminal) {
+      AppendForTerminal(outBuffer_, bytes);
+    } else {
+      outBuffer_.append(bytes);
+    }
+    if (outBuffer_.size() >= OutputChunk) FlushOut();
+  }
+
+  void FlushOut() {
+    if (outBuffer_.empty()) return;
+    // Standard output may be the terminal the progress line stands on.
+    progress_.Clear();
+    out_.write(outBuffer_.data(), static_cast<std::streamsize>(outBuffer_.size()));
+    outBuffer_.clear();
+    if (flushEachFile_) out_.flush();
+  }
+
+  void KnowInputs() {
+    if (inputsKnown_) return;
+    for (const std::string& input : o_.Files) {
+      if (auto id = IdentityOf(input)) inputs_.insert(*id);
+    }
+    if (!userFile_.empty()) {
+      if (auto id = IdentityOf(userFile_)) inputs_.insert(*id);
+    }
+    inputsKnown_ = true;
   }
 
   // Nothing is ever written to an input file (a data file or the user
   // details read), whatever name the output reaches it by.
   bool RefusesInput(const std::string& outputPath) {
-    if (!inputsKnown_) {
-      for (const std::string& input : o_.Files) {
-        if (auto id = IdentityOf(input)) inputs_.insert(*id);
-      }
-      if (!userFile_.empty()) {
-        if (auto id = IdentityOf(userFile_)) inputs_.insert(*id);
-      }
-      inputsKnown_ = true;
-    }
+    KnowInputs();
     const auto id = IdentityOf(outputPath);
-    if (!id || !inputs_.contains(*id)) return false;
-    Fail(outputPath + ": this is an input file; it is never overwritten");
-    return true;
+    return id && inputs_.contains(*id);
   }
 
   std::string Encoded(const FileOutcome& outcome) const {
@@ -129,117 +241,185 @@ class Runner {
     return Win1252ToUtf8(outcome.Text);
   }
 
-  void HandleFile(const std::string& path) {
-    DataFileInput input = LoadDataFile(path, o_.Type);
-    if (!input.Ok()) {
-      Fail(path + ": " + input.Error);
-      // In JSON the file keeps its place, with the reason; no output file
-      // is made for it.
-      if (json_ && (CollectsArray() || plan_.Where == OutputPlan::StandardOutput)) {
-        nlohmann::ordered_json object = {
-            {"file", path},
-            {"type", input.Type != TestType::None ? nlohmann::ordered_json(TestTypeName(input.Type))
-                                                  : nlohmann::ordered_json(nullptr)},
-            {"error", input.Error},
-            {"text", ""},
-            {"messages", nlohmann::ordered_json::array()}};
-        Emit(path, object);
+  // The JSON object of one file: an element of the array, or a document.
+  std::string FileJson(const std::string& path, const DataFileInput& input,
+                       const FileOutcome* outcome, const std::vector<LoggedMessage>& messages) {
+    std::string text;
+    JsonWriter json(text, collects_ ? 1 : 0);
+    json.BeginObject();
+    json.Key("file");
+    json.String(path);
+    json.Key("type");
+    if (input.Type != TestType::None) {
+      json.String(TestTypeName(input.Type));
+    } else {
+      json.Null();
+    }
+    if (!outcome) {
+      // In JSON a file that could not be read keeps its place, with the
+      // reason.
+      json.Key("error");
+      json.String(input.Error);
+      json.Key("text");
+      json.String("");
+      json.Key("messages");
+      WriteMessages(json, {});
+      if (shape_.Unusable) WriteFields(json, shape_.Unusable(input).Fields);
+    } else {
+      json.Key("text");
+      if (outcome->TextIsFileBytes) {
+        json.String(outcome->Text);
+      } else {
+        json.Win1252String(outcome->Text);
       }
-      return;
+      json.Key("messages");
+      WriteMessages(json, messages);
+      if (!outcome->Problem.empty()) {
+        json.Key("error");
+        json.String(outcome->Problem);
+      }
+      WriteFields(json, outcome->Fields);
+      if (outcome->HasMarks) {
+        json.Key("marks");
+        WriteMarks(json, outcome->Marks);
+      }
     }
-    MessageLog log;
-    MessageLog echoing([this](const LoggedMessage& m) {
-      progress_.Clear();
-      err_ << ConsoleMessageLine(m, o_.TextEncoding);
-      err_.flush();
-    });
-    MessageLog& messages = json_ ? log : echoing;
-    FileOutcome outcome = shape_.Handle(input, context_, messages.Fn());
-    if (outcome.Stopped && status_ == ExitOk) status_ = ExitDataStopped;
-    if (!outcome.Problem.empty()) {
-      progress_.Clear();
-      err_ << "kodra-cli: " << path << ": " << outcome.Problem << '\n';
-    }
-    if (json_) {
-      nlohmann::ordered_json object = {
-          {"file", path},
-          {"type", TestTypeName(input.Type)},
-          {"text",
-           outcome.TextIsFileBytes ? nlohmann::ordered_json(outcome.Text) : JsonText(outcome.Text)},
-          {"messages", JsonMessages(messages.Messages())}};
-      if (!outcome.Problem.empty()) object["error"] = outcome.Problem;
-      object.update(outcome.Fields);
-      Emit(path, object);
-    } else if (shape_.OneTable) {
-      table_ += Encoded(outcome);
-    } else if (!outcome.NoOutput) {
-      Emit(path, Encoded(outcome));
-    }
+    json.EndObject();
+    if (!collects_) text += '\n';
+    return text;
   }
 
-  // Several files give one JSON array, unless each goes into a file of its
-  // own in the -o folder.
-  bool CollectsArray() const { return o_.Files.size() > 1 && plan_.Where != OutputPlan::Folder; }
-
-  void Emit(const std::string& path, const nlohmann::ordered_json& object) {
-    if (CollectsArray()) {
-      array_.push_back(object);
-    } else {
-      Emit(path, DumpJson(object));
+  // On a worker thread: everything for one file but the writing of the
+  // stream, which waits for its turn.
+  FileDone HandleFile(const std::string& path) {
+    FileDone done;
+    DataFileInput input = LoadDataFile(path, o_.Type);
+    if (!input.Ok()) {
+      done.Err = "kodra-cli: " + path + ": " + input.Error + "\n";
+      done.Status = ExitFileError;
+      // No output file is made for it.
+      if (json_ && (collects_ || plan_.Where == OutputPlan::StandardOutput)) {
+        done.Bytes = FileJson(path, input, nullptr, {});
+      } else if (!json_ && shape_.OneTable && shape_.Unusable) {
+        done.Bytes = shape_.Unusable(input).Text;
+      }
+      return done;
     }
+    MessageLog log;
+    MessageLog echoing(
+        [&](const LoggedMessage& m) { done.Err += ConsoleMessageLine(m, o_.TextEncoding); });
+    MessageLog& messages = json_ ? log : echoing;
+    FileOutcome outcome = shape_.Handle(input, context_, messages.Fn());
+    if (outcome.Failed) {
+      done.Status = ExitFileError;
+    } else if (outcome.Stopped) {
+      done.Status = ExitDataStopped;
+    }
+    if (!outcome.Problem.empty()) done.Err += "kodra-cli: " + path + ": " + outcome.Problem + "\n";
+    if (json_) {
+      done.Bytes = FileJson(path, input, &outcome, messages.Messages());
+    } else if (shape_.OneTable || !outcome.NoOutput) {
+      done.Bytes = Encoded(outcome);
+    }
+    return done;
+  }
+
+  // On the calling thread, in the order of the inputs.
+  void Deliver(std::size_t i, FileDone& done) {
+    const std::string& path = o_.Files[i];
+    if (!done.Err.empty()) WriteErr(done.Err);
+    status_ = std::max(status_, done.Status);
+    if (done.Bytes) {
+      if (plan_.Where == OutputPlan::Folder) {
+        WriteIntoFolder(path, *done.Bytes);
+      } else {
+        Emit(path, *done.Bytes);
+      }
+    }
+    if (flushEachFile_) FlushOut();
+    progress_.Update(i + 1);
+  }
+
+  // The output under a temporary name in the folder, not yet flushed to
+  // the disk (PlacePending).
+  void WriteIntoFolder(const std::string& path, const std::string& bytes) {
+    const std::string target =
+        (fs::path(plan_.Path) / (fs::path(path).filename().string() + Extension(o_.Format)))
+            .string();
+    if (!written_.insert(fs::path(target).lexically_normal().string()).second) {
+      Fail(target + ": already written for another file of the same name; " + path +
+           " is left out");
+      return;
+    }
+    if (RefusesInput(target)) {
+      Fail(target + ": this is an input file; it is never overwritten");
+      return;
+    }
+    WholeFileWriter writer;
+    FileResult r = writer.Open(target);
+    if (r.Ok()) {
+      writer.Write(bytes);
+      r = writer.Close(false);
+    }
+    if (!r.Ok()) {
+      Fail(r.Describe());
+      return;
+    }
+    pending_.push_back(std::move(writer));
+    if (pending_.size() >= FolderBatch) PlacePending();
   }
 
   void Emit(const std::string& path, const std::string& bytes) {
-    switch (plan_.Where) {
-      case OutputPlan::StandardOutput:
-        // Standard output may be the terminal the progress line stands on.
-        progress_.Clear();
-        if (o_.Files.size() > 1) {
-          // Several outputs in one stream: each begins on a line of its own
-          // with the name of its file.
-          if (!lastEndedLine_) out_ << "\r\n";
-          out_ << "==> " << path << " <==\r\n";
-        }
-        out_ << bytes;
-        lastEndedLine_ = EndsWithLineEnd(bytes);
-        return;
-      case OutputPlan::OneFile: Write(plan_.Path, bytes); return;
-      case OutputPlan::Folder: {
-        const std::string target =
-            (fs::path(plan_.Path) / (fs::path(path).filename().string() + Extension(o_.Format)))
-                .string();
-        if (!written_.insert(fs::path(target).lexically_normal().string()).second) {
-          Fail(target + ": already written for another file of the same name; " + path +
-               " is left out");
-          return;
-        }
-        if (RefusesInput(target)) return;
-        Write(target, bytes);
-        return;
-      }
+    if (collects_) {
+      Put(elements_++ == 0 ? "[\n  " : ",\n  ");
+      Put(bytes);
+      return;
     }
+    if (shape_.OneTable) {
+      Put(bytes);
+      return;
+    }
+    if (plan_.Where == OutputPlan::OneFile) {
+      if (FileResult r = WriteFileWhole(plan_.Path, bytes); !r.Ok()) Fail(r.Describe());
+      return;
+    }
+    if (o_.Files.size() > 1) {
+      // Several outputs in one stream: each begins on a line of its own
+      // with the name of its file.
+      if (!lastEndedLine_) Put("\r\n");
+      Put("==> " + path + " <==\r\n");
+    }
+    Put(bytes);
+    lastEndedLine_ = EndsWithLineEnd(bytes);
   }
 
-  void Write(const std::string& target, const std::string& bytes) {
-    if (FileResult r = WriteFileWhole(target, bytes); !r.Ok()) Fail(r.Describe());
+  // The folder's outputs so far flushed to the disk at once, then each
+  // given its name: none is ever under its name before all of it is on
+  // the disk.
+  void PlacePending() {
+    if (pending_.empty()) return;
+    if (FileResult flushed = FlushFileSystem(plan_.Path); !flushed.Ok()) {
+      Fail(flushed.Describe() + "; " + std::to_string(pending_.size()) +
+           " outputs are not written");
+      pending_.clear();
+      return;
+    }
+    for (WholeFileWriter& w : pending_) {
+      if (FileResult r = w.Place(); !r.Ok()) Fail(r.Describe());
+    }
+    pending_.clear();
   }
 
   void Finish() {
-    if (json_) {
-      if (!CollectsArray()) return;
-      if (plan_.Where == OutputPlan::StandardOutput) {
-        out_ << DumpJson(array_);
-      } else {
-        Write(plan_.Path, DumpJson(array_));
-      }
-      return;
+    if (collects_) Put(elements_ == 0 ? "[]\n" : "\n]\n");
+    if (streamOpen_) {
+      FileResult r = stream_.Close();
+      if (r.Ok()) r = stream_.Place();
+      if (!r.Ok()) Fail(r.Describe());
     }
-    if (!shape_.OneTable) return;
-    if (plan_.Where == OutputPlan::StandardOutput) {
-      out_ << table_;
-    } else {
-      Write(plan_.Path, table_);
-    }
+    PlacePending();
+    FlushOut();
+    progress_.Clear();
   }
 
   const CliOptions& o_;
@@ -252,8 +432,14 @@ class Runner {
   const CliEnvironment& env_;
   OutputPlan plan_;
   int status_ = ExitOk;
-  nlohmann::ordered_json array_ = nlohmann::ordered_json::array();
-  std::string table_;
+  bool collects_ = false;  // one JSON array for all files
+  bool streams_ = false;   // the outputs go one after the other into one stream
+  bool flushEachFile_ = false;
+  std::string outBuffer_;
+  WholeFileWriter stream_;  // -o FILE for the table or the array
+  bool streamOpen_ = false;
+  std::size_t elements_ = 0;
+  std::vector<WholeFileWriter> pending_;
   std::set<std::string> written_;
   std::string userFile_;
   std::set<FileIdentity> inputs_;

@@ -1,13 +1,15 @@
 #pragma once
 // The loop every command shares: each file is read and handled on its own,
-// its message boxes are echoed or kept, and its output goes to standard
-// output, to the -o file or into the -o folder. A file that cannot be used
-// costs one line on standard error and the others are still handled.
+// on as many threads as asked (-j), its message boxes are echoed or kept,
+// and its output goes, in the order of the inputs, to standard output, to
+// the -o file or into the -o folder. A file that cannot be used costs one
+// line on standard error and the others are still handled.
 
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analysis/reporttext/ReportText.h"
 #include "app/MessageBox.h"
@@ -19,18 +21,25 @@
 namespace kodra::cli {
 
 // What a command needs besides the file: its options, the user's details
-// for the report headers and "today" for the solid set texts.
+// for the report headers, "today" for the solid set texts and the current
+// folder for the full paths the headers print. Shared by every thread,
+// never changed while the files are handled.
 struct CommandContext {
   const CliOptions& Options;
   UserRecord User{};
   ReportClock Clock;
+  std::string Cwd;
 };
 
 struct FileOutcome {
   std::string Text;              // Windows-1252 text with CR LF line ends
   bool TextIsFileBytes = false;  // written exactly as it is (the HTML, RTF or PDF file)
   nlohmann::ordered_json Fields = nlohmann::ordered_json::object();  // added to the JSON object
-  bool Stopped = false;   // the data stopped this file's output
+  // Written as the last member of the JSON object, "marks", when set.
+  bool HasMarks = false;
+  std::vector<ColourMark> Marks;
+  bool Stopped = false;   // the data stopped this file's output, or its computation failed
+  bool Failed = false;    // the output could not be made (not the data's doing)
   bool NoOutput = false;  // nothing to write (no file is made); JSON still lists it
   std::string Problem;    // a line for standard error (the output is incomplete)
 };
@@ -45,6 +54,11 @@ struct CommandShape {
   // file adds its row; otherwise each file has an output of its own.
   bool OneTable = false;
   std::string TableHeading;  // with its line end
+  // The table's row (Text) and the JSON members (Fields) of an input that
+  // could not be read, so that the rows line up with the inputs.
+  std::function<FileOutcome(const DataFileInput&)> Unusable;
+  // The work cannot be shared among threads (the pdf pages): one thread.
+  bool OneThread = false;
 };
 
 int RunCommand(const CliOptions& options, const CliEnvironment& env, std::ostream& out,

@@ -1,45 +1,46 @@
 #include "cli/DataFileInput.h"
 
 #include <filesystem>
-#include <system_error>
 
+#include "cli/InputFile.h"
 #include "records/DataFiles.h"
 
 namespace kodra::cli {
 
-std::string FullPath(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(path, ec);
-  return ec ? path : full.lexically_normal().string();
+std::string FullPath(const std::string& path, const std::string& cwd) {
+  const std::filesystem::path p(path);
+  if (p.is_absolute() || cwd.empty()) return p.lexically_normal().string();
+  return (std::filesystem::path(cwd) / p).lexically_normal().string();
 }
+
+namespace {
+
+template <class Record>
+std::unique_ptr<Record> ReadRecordOf(const std::string& path, std::string& error) {
+  auto record = std::make_unique_for_overwrite<Record>();  // kept only when read whole
+  InputRead read = ReadInputFile(path, record.get(), sizeof(Record), true);
+  if (read.Ok()) return record;
+  error = std::move(read.Error);
+  return nullptr;
+}
+
+}  // namespace
 
 DataFileInput LoadDataFile(const std::string& path, TestType type) {
   DataFileInput input;
   input.Path = path;
   input.Type = type != TestType::None ? type : TestTypeOfFile(path);
-  FileResult read;
   if (input.Type == TestType::CenterPivot) {
-    auto record = std::make_unique_for_overwrite<CenterPivotRecord>();  // kept only when read whole
-    read = ReadDataFile(path, *record);
-    if (read.Ok()) input.CenterPivot = std::move(record);
+    input.CenterPivot = ReadRecordOf<CenterPivotRecord>(path, input.Error);
   } else if (input.Type == TestType::SolidSet) {
-    auto record = std::make_unique_for_overwrite<SolidSetRecord>();  // kept only when read whole
-    read = ReadDataFile(path, *record);
-    if (read.Ok()) input.SolidSet = std::move(record);
+    input.SolidSet = ReadRecordOf<SolidSetRecord>(path, input.Error);
   } else {
-    // A missing file or a folder is reported as such before its name.
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
-      input.Error = FileResult{FileError::Missing, path}.Reason();
-    } else if (status.type() == std::filesystem::file_type::directory) {
-      input.Error = FileResult{FileError::NotAFile, path}.Reason();
-    } else {
+    // What stands at the name is told before its name.
+    input.Error = NotAFileReason(path);
+    if (input.Error.empty()) {
       input.Error = "unknown file type (the name must end in .cpd or .ssd, or give --type)";
     }
-    return input;
   }
-  if (!read.Ok()) input.Error = read.Reason();
   return input;
 }
 

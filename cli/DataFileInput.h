@@ -26,8 +26,10 @@ struct DataFileInput {
   }
 };
 
-// The absolute path of `path`, as the windows hold a file name.
-std::string FullPath(const std::string& path);
+// The absolute path of `path`, as the windows hold a file name: from the
+// folder `cwd` (the current one, asked once for all the files) when it is
+// relative.
+std::string FullPath(const std::string& path, const std::string& cwd);
 
 // Takes the type from `type`, or from the extension when it is None, and
 // reads the record. On failure `Error` says why, in words for the user (no

@@ -57,8 +57,19 @@ Figure SingleFigure(float v) {
 std::string Heading() {
   std::string heading = "file,type";
   for (const char* name : ColumnNames) heading += std::string(",") + name;
-  return heading + "\r\n";
+  return heading + ",status,error\r\n";
 }
+
+// How a file's row came out: the status column's word, and the error
+// column's text (the line standard error has for the file).
+struct RowStatus {
+  const char* Word;
+  std::string Error;
+};
+const char* const StatusOk = "ok";
+const char* const StatusCheckStopped = "check-stopped";
+const char* const StatusComputationFailed = "computation-failed";
+const char* const StatusFileError = "file-error";
 
 // A path holding a comma, a quote or a line break is quoted, as CSV does.
 std::string CsvField(const std::string& text) {
@@ -150,31 +161,57 @@ ComputedFigures ComputeFigures(DataFileInput& input, const MessageFn& show) {
   return computed;
 }
 
+std::string RowText(const std::string& path, TestType type, const std::optional<Row>& row,
+                    const RowStatus& status) {
+  std::string text = CsvField(path) + "," + (type != TestType::None ? TestTypeName(type) : "");
+  for (int c = 0; c < ColumnCount; ++c) {
+    text += ",";
+    if (row && (*row)[c]) text += FigureText(*(*row)[c]);
+  }
+  return text + "," + status.Word + "," + CsvField(status.Error) + "\r\n";
+}
+
+nlohmann::ordered_json JsonFields(const std::optional<Row>& row, const RowStatus& status) {
+  nlohmann::ordered_json figures = nullptr;
+  if (row) {
+    figures = nlohmann::ordered_json::object();
+    for (int c = 0; c < ColumnCount; ++c) {
+      figures[ColumnNames[c]] = (*row)[c] ? FigureJson(*(*row)[c]) : nullptr;
+    }
+  }
+  return {{"results", figures}, {"status", status.Word}};
+}
+
 FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
                         const MessageFn& show) {
   const ComputedFigures computed = ComputeFigures(input, show);
   const std::optional<Row>& row = computed.Figures;
   FileOutcome outcome;
+  RowStatus status{StatusOk, {}};
+  if (!row) {
+    outcome.Stopped = true;
+    if (computed.Reason == NoFigures::CheckStopped) {
+      status = {StatusCheckStopped, "the data check stopped the computation"};
+    } else {
+      status = {StatusComputationFailed, "the computation failed; no figures"};
+    }
+    outcome.Problem = status.Error;
+  }
   // The row is made of the path as given and ASCII figures: already the
   // bytes to write.
   outcome.TextIsFileBytes = true;
-  outcome.Text = CsvField(input.Path) + "," + TestTypeName(input.Type);
-  const bool json = context.Options.Format == OutputFormat::Json;
-  nlohmann::ordered_json figures = nlohmann::ordered_json::object();
-  for (int c = 0; c < ColumnCount; ++c) {
-    outcome.Text += ",";
-    const bool has = row && (*row)[c];
-    if (has) outcome.Text += FigureText(*(*row)[c]);
-    if (json) figures[ColumnNames[c]] = has ? FigureJson(*(*row)[c]) : nullptr;
-  }
-  outcome.Text += "\r\n";
-  if (!row) {
-    outcome.Stopped = true;
-    outcome.Problem = computed.Reason == NoFigures::CheckStopped
-                          ? "the data check stopped the computation"
-                          : "the computation failed; no figures";
-  }
-  if (json) outcome.Fields = {{"results", row ? figures : nlohmann::ordered_json(nullptr)}};
+  outcome.Text = RowText(input.Path, input.Type, row, status);
+  if (context.Options.Format == OutputFormat::Json) outcome.Fields = JsonFields(row, status);
+  return outcome;
+}
+
+// A file that could not be read still has its row, with the reason.
+FileOutcome UnusableFile(const DataFileInput& input) {
+  const RowStatus status{StatusFileError, input.Error};
+  FileOutcome outcome;
+  outcome.TextIsFileBytes = true;
+  outcome.Text = RowText(input.Path, input.Type, std::nullopt, status);
+  outcome.Fields = JsonFields(std::nullopt, status);
   return outcome;
 }
 
@@ -182,7 +219,9 @@ FileOutcome ResultsFile(DataFileInput& input, const CommandContext& context,
 
 int ExecuteResults(const CliOptions& options, const CliEnvironment& env, std::ostream& out,
                    std::ostream& err) {
-  return RunCommand(options, env, out, err, {ResultsFile, true, Heading()});
+  CommandShape shape{ResultsFile, true, Heading()};
+  shape.Unusable = UnusableFile;
+  return RunCommand(options, env, out, err, shape);
 }
 
 }  // namespace kodra::cli

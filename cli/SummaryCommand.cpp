@@ -8,7 +8,7 @@ namespace {
 
 FileOutcome SummaryFile(DataFileInput& input, const CommandContext& context,
                         const MessageFn& show) {
-  const ReportContext where{Utf8ToWin1252(FullPath(input.Path)), context.Clock};
+  const ReportContext where{Utf8ToWin1252(FullPath(input.Path, context.Cwd)), context.Clock};
   FileOutcome outcome;
   Expected<std::string> summary = DataSummary(input.Test(), where, show);
   if (summary) {

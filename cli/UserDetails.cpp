@@ -1,33 +1,43 @@
 #include "cli/UserDetails.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstring>
 
 #include "app/UserSettings.h"
+#include "cli/InputFile.h"
+#include "records/RecordFile.h"
 
 namespace kodra::cli {
 
-UserDetails LoadUserDetails(const std::optional<std::string>& userFile,
-                            const std::string& programDir) {
+UserDetails LoadUserDetails(const std::optional<std::string>& userFile, const std::string& folder) {
   UserDetails details;
   SetDefaultUserSettings(details.User, "");  // blank, as the settings window writes it
-  std::string path;
-  if (userFile) {
-    path = *userFile;
-  } else {
-    if (programDir.empty()) return details;
-    path = UserFilePath(programDir);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return details;
-  }
-  const Expected<UserRecord, FileResult> read = ReadUserFile(path);
-  if (!read) {
-    details.Error = path + ": user details: " + read.Error().Reason();
+  if (!userFile && folder.empty()) return details;
+  const std::string path = userFile ? *userFile : UserFilePath(folder);
+  UserRecord read;
+  std::memset(&read, 0, sizeof read);  // what a short file does not hold is zero bytes
+  InputRead got = ReadInputFile(path, &read, sizeof read, false);
+  if (!got.Ok()) {
+    if (userFile) {
+      details.Error = path + ": user details: " + got.Error;
+    } else if (got.Error != FileResult{FileError::Missing, {}, {}}.Reason()) {
+      // The windows' own file, not asked for: the reports go on without it.
+      details.Warning = "warning: " + path + ": the user details cannot be read (" + got.Error +
+                        "); the report headers leave them blank";
+    }
     return details;
   }
-  details.User = *read;
+  details.User = read;
   details.Path = path;
   return details;
+}
+
+std::string UserFilesFolder(const std::string& programDir, bool programDirWritable,
+                            const char* xdgDataHome, const char* home) {
+  if (programDirWritable) return programDir;
+  // A relative $XDG_DATA_HOME is not to be used.
+  if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/KODRA";
+  if (home && home[0] != '\0') return std::string(home) + "/.local/share/KODRA";
+  return programDir;
 }
 
 }  // namespace kodra::cli

@@ -1,8 +1,8 @@
 #pragma once
 // The user's details printed in the report headers: from --user FILE, else
-// from user.usr in the program's folder when it is there, else blank. The
-// file is only read; a short one is read as far as it goes, as the program
-// itself does.
+// from the user.usr the windows keep (beside the program, or in the user's
+// own data folder), else blank. The file is only read; a short one is read
+// as far as it goes, as the program itself does.
 
 #include <optional>
 #include <string>
@@ -13,12 +13,22 @@ namespace kodra::cli {
 
 struct UserDetails {
   UserRecord User{};
-  std::string Path;   // the file read; empty when the details are blank
-  std::string Error;  // a complete line for the user; empty when all went well
+  std::string Path;     // the file read; empty when the details are blank
+  std::string Error;    // a --user FILE that cannot be read: the line that stops the run
+  std::string Warning;  // the windows' user.usr that cannot be read: a line; details blank
   bool Ok() const { return Error.empty(); }
 };
 
-UserDetails LoadUserDetails(const std::optional<std::string>& userFile,
-                            const std::string& programDir);
+// `userFile` is --user; `folder` holds the windows' user.usr (none when
+// empty).
+UserDetails LoadUserDetails(const std::optional<std::string>& userFile, const std::string& folder);
+
+// Where the windows keep user.usr for a program in `programDir`: there when
+// its user may write to it, else the user's own data folder,
+// $XDG_DATA_HOME/KODRA or ~/.local/share/KODRA (beside the program again
+// when neither is known). `xdgDataHome` and `home` are the environment's
+// values, null when unset.
+std::string UserFilesFolder(const std::string& programDir, bool programDirWritable,
+                            const char* xdgDataHome, const char* home);
 
 }  // namespace kodra::cli

@@ -2,20 +2,22 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "cli/Cli.h"
-#ifdef KODRA_CLI_PDF
-#include "report/ReportPdf.h"
-#endif
+#include "cli/PdfHelper.h"
+#include "cli/UserDetails.h"
 
 namespace {
 
-// The folder that holds the executable, where user.usr is looked for.
+// The folder that holds the executable: where user.usr is looked for, and
+// the pdf helper.
 std::string ProgramDir(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -30,11 +32,24 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   kodra::cli::CliEnvironment env;
   env.ProgramDir = ProgramDir(argc > 0 ? argv[0] : "kodra-cli");
+  // user.usr where the windows keep it.
+  env.UserFilesDir =
+      kodra::cli::UserFilesFolder(env.ProgramDir, ::access(env.ProgramDir.c_str(), W_OK) == 0,
+                                  std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   env.ErrorIsTerminal = ::isatty(STDERR_FILENO) == 1;
+  env.OutputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+  std::unique_ptr<kodra::cli::PdfHelper> pdf;
 #ifdef KODRA_CLI_PDF
-  env.ReportPdf = kodra::ReportPdfBytes;
+  const std::string helper = env.ProgramDir + "/" + kodra::cli::PdfHelperName;
+  if (::access(helper.c_str(), X_OK) == 0) {
+    pdf = std::make_unique<kodra::cli::PdfHelper>(helper);
+    env.ReportPdf = [&pdf](const kodra::ReportText& report) { return pdf->Pages(report); };
+  } else {
+    env.PdfUnavailable = helper + " is missing";
+  }
 #endif
   const int status = kodra::cli::RunCli(args, std::cout, std::cerr, env);
+  pdf.reset();
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "kodra-cli: standard output cannot be written\n";

@@ -10,6 +10,10 @@ if(TARGET kodra)
   list(APPEND kodra_commands kodra)
 endif()
 install(TARGETS ${kodra_commands} RUNTIME DESTINATION ${KODRA_INSTALL_PROGRAMDIR})
+# kodra-cli's pdf helper lies beside it, no command of its own.
+if(TARGET kodra-cli-pdf)
+  install(TARGETS kodra-cli-pdf RUNTIME DESTINATION ${KODRA_INSTALL_PROGRAMDIR})
+endif()
 
 # Relative links, so that the tree may be moved (DESTDIR, a package).
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)

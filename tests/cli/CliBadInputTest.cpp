@@ -2,6 +2,7 @@
 // and the reason, status 2, and the other files are still handled.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -63,6 +64,30 @@ TEST(CliBadInput, EachIsOneLineAndTheOtherFilesAreStillHandled) {
   }
 }
 
+TEST(CliBadInput, APipeOrADeviceIsNotARegularFile) {
+  // Read without waiting for a writer that never comes, and named for
+  // what they are.
+  TempDir dir("cli_bad_input_special");
+  const std::string fifo = dir.File("pipe.cpd");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string good = WriteRecordFile(dir, "good.ssd", SampleSolidSet());
+  for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    const std::string line = "kodra-cli: " + path + ": this is not a regular file\n";
+    for (const char* type : {"centerPivot", "solidSet"}) {
+      const CliRun run = RunTool({"report", path, "--type", type});
+      EXPECT_EQ(run.Status, 2);
+      EXPECT_EQ(run.Err, line);
+    }
+    EXPECT_EQ(RunTool({"check", path}).Err, line);  // without a type too
+    // As the user file, it stops the run before any report.
+    const CliRun user = RunTool({"report", good, "--user", path});
+    EXPECT_EQ(user.Status, 2);
+    EXPECT_EQ(user.Out, "");
+    EXPECT_EQ(user.Err, "kodra-cli: " + path + ": user details: this is not a regular file\n");
+  }
+}
+
 TEST(CliBadInput, JsonKeepsTheFileInItsPlaceWithTheReason) {
   TempDir dir("cli_bad_input_json");
   const std::string good = WriteRecordFile(dir, "good.ssd", SampleSolidSet());
@@ -109,9 +134,9 @@ TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
 
   MessageRecorder boxes;
   CenterPivotRecord own = r;
-  const ReportText report =
-      BuildCenterPivotReport(own, {}, {fs::absolute(path).lexically_normal().string()}, boxes.Fn())
-          .Report;
+  const CenterPivotReport built =
+      BuildCenterPivotReport(own, {}, {fs::absolute(path).lexically_normal().string()}, boxes.Fn());
+  const ReportText& report = built.Report;
 
   const CliRun run = RunTool({"report", path, "--format", "json"});
   const nlohmann::json j = nlohmann::json::parse(run.Out);
@@ -120,7 +145,11 @@ TEST(CliBadInput, NotANumberVolumesGiveWhatTheAnalysisGives) {
   for (std::size_t i = 0; i < boxes.Shown.size(); ++i) {
     EXPECT_EQ(j["messages"][i]["title"], boxes.Shown[i].Title);
   }
-  EXPECT_EQ(run.Status, report.Created() ? 0 : 1);
+  // The report is written as the window shows it, and the failed
+  // computation gives status 1.
+  ASSERT_FALSE(built.Computation.Ok());
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(j["computed"], false);
 }
 
 }  // namespace

@@ -166,10 +166,11 @@ TEST_F(CliCommands, ResultsAreTheComputedFiguresOneRowPerFile) {
   EXPECT_EQ(run.Err, "");
   const auto rows = Table(run.Out);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{
-                         "file", "type", "GaugeCount", "PointCount", "AverageDepth",
-                         "ChristiansenCU", "HeermannHeinCU", "LowQuarterDU", "IrrigatedAcres",
-                         "CalculatedFlowRate", "ApplicationEfficiency", "ApplicationRate"}));
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{
+                "file", "type", "GaugeCount", "PointCount", "AverageDepth", "ChristiansenCU",
+                "HeermannHeinCU", "LowQuarterDU", "IrrigatedAcres", "CalculatedFlowRate",
+                "ApplicationEfficiency", "ApplicationRate", "status", "error"}));
 
   // Each figure reads back as the very number the analysis computed.
   CenterPivotRecord cp = SampleCenterPivot();
@@ -188,6 +189,8 @@ TEST_F(CliCommands, ResultsAreTheComputedFiguresOneRowPerFile) {
   EXPECT_EQ(std::strtof(p[8].c_str(), nullptr), c.IrrigatedAcres);
   EXPECT_EQ(std::strtof(p[9].c_str(), nullptr), c.CalculatedFlowRate);
   EXPECT_EQ(std::strtof(p[10].c_str(), nullptr), c.ApplicationEfficiency);
+  EXPECT_EQ(p[12], "ok");
+  EXPECT_EQ(p[13], "");
 
   SolidSetRecord ss = SampleSolidSet();
   SolidSetResults s;
@@ -223,6 +226,7 @@ TEST_F(CliCommands, ResultsOfUniformTestsByHand) {
   const std::string ssPath = WriteRecordFile(dir_, "uniform.ssd", ss);
 
   const json j = json::parse(RunTool({"results", cpPath, ssPath, "--format", "json"}).Out);
+  EXPECT_EQ(j[0]["status"], "ok");
   const json& c = j[0]["results"];
   EXPECT_EQ(c["GaugeCount"], 12);
   EXPECT_EQ(c["PointCount"], nullptr);
@@ -256,14 +260,19 @@ TEST_F(CliCommands, ResultsOfAFileTheCheckStopsAreEmpty) {
   EXPECT_EQ(run.Status, 1);
   const auto rows = Table(ReadBytes(dir_.File("table.csv")));
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[1], (std::vector<std::string>{path, "centerPivot", "", "", "", "", "", "", "", "",
-                                               "", ""}));
+  EXPECT_EQ(rows[1],
+            (std::vector<std::string>{path, "centerPivot", "", "", "", "", "", "", "", "", "", "",
+                                      "check-stopped", "the data check stopped the computation"}));
   EXPECT_EQ(rows[2][3], "20");
   EXPECT_NE(run.Err.find("Errors in Data: "), std::string::npos);
   EXPECT_TRUE(
       run.Err.ends_with("kodra-cli: " + path + ": the data check stopped the computation\n"));
+  // One file or many, the JSON is one array, as the table is one table.
   const json j = json::parse(RunTool({"results", path, "--format", "json"}).Out);
-  EXPECT_EQ(j["results"], nullptr);
+  ASSERT_TRUE(j.is_array());
+  ASSERT_EQ(j.size(), 1u);
+  EXPECT_EQ(j[0]["results"], nullptr);
+  EXPECT_EQ(j[0]["status"], "check-stopped");
 }
 
 TEST_F(CliCommands, ResultsOfAFailedComputationAreEmptyNotZero) {
@@ -282,14 +291,58 @@ TEST_F(CliCommands, ResultsOfAFailedComputationAreEmptyNotZero) {
     EXPECT_EQ(run.Status, 1);
     const auto rows = Table(run.Out);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].size(), 12u);
-    for (std::size_t c = 2; c < rows[1].size(); ++c) EXPECT_EQ(rows[1][c], "") << c;
+    ASSERT_EQ(rows[1].size(), 14u);
+    for (std::size_t c = 2; c < 12; ++c) EXPECT_EQ(rows[1][c], "") << c;
+    EXPECT_EQ(rows[1][12], "computation-failed");
+    EXPECT_EQ(rows[1][13], "the computation failed; no figures");
     EXPECT_EQ(run.Err.rfind("Error: Sorry, an error occurred generating report...\n", 0), 0u);
     EXPECT_TRUE(run.Err.ends_with("kodra-cli: " + path + ": the computation failed; no figures\n"));
     const json j = json::parse(RunTool({"results", path, "--format", "json"}).Out);
-    EXPECT_EQ(j["results"], nullptr);
-    EXPECT_EQ(j["messages"][0]["title"], "Error");
+    EXPECT_EQ(j[0]["results"], nullptr);
+    EXPECT_EQ(j[0]["messages"][0]["title"], "Error");
   }
+}
+
+TEST_F(CliCommands, ResultsHaveARowForEveryInputInItsPlace) {
+  // A file that cannot be read keeps its row, with the reason, so that the
+  // rows line up with the inputs.
+  const std::string missing = dir_.File("missing.cpd");
+  const std::string notes = WriteRecordFile(dir_, "notes.txt", SampleSolidSet());
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{}, std::vector<std::string>{"-o", dir_.File("table.csv")}}) {
+    std::vector<std::string> args = {"results", missing, pivot_, notes, block_};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CliRun run = RunTool(args);
+    EXPECT_EQ(run.Status, 2);
+    const auto rows = Table(extra.empty() ? run.Out : ReadBytes(dir_.File("table.csv")));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{missing, "centerPivot", "", "", "", "", "", "", "", "", "",
+                                        "", "file-error", "the file does not exist"}));
+    EXPECT_EQ(rows[2][0], pivot_);
+    EXPECT_EQ(rows[2][12], "ok");
+    // The reason holds a comma: the field is quoted.
+    EXPECT_EQ(rows[3][0], notes);
+    EXPECT_EQ(rows[3][1], "");
+    EXPECT_EQ(rows[3][12], "file-error");
+    EXPECT_EQ(rows[4][0], block_);
+    EXPECT_EQ(run.Err, "kodra-cli: " + missing + ": the file does not exist\nkodra-cli: " + notes +
+                           ": unknown file type (the name must end in .cpd or .ssd, or give " +
+                           "--type)\n");
+  }
+  const std::string csv = RunTool({"results", notes}).Out;
+  EXPECT_TRUE(
+      csv.ends_with(",,,,,,,,,,file-error,\"unknown file type (the name must end in .cpd "
+                    "or .ssd, or give --type)\"\r\n"))
+      << csv;
+
+  const json j = json::parse(RunTool({"results", missing, block_, "--format", "json"}).Out);
+  ASSERT_EQ(j.size(), 2u);
+  EXPECT_EQ(j[0]["file"], missing);
+  EXPECT_EQ(j[0]["error"], "the file does not exist");
+  EXPECT_EQ(j[0]["results"], nullptr);
+  EXPECT_EQ(j[0]["status"], "file-error");
+  EXPECT_EQ(j[1]["status"], "ok");
 }
 
 TEST_F(CliCommands, ResultsQuoteAPathThatNeedsIt) {

@@ -35,6 +35,21 @@ TEST(CliOptions, DefaultFormatsAndShortForms) {
   // After "--" a name that looks like an option is a file.
   EXPECT_EQ(ParseArguments({"check", "--", "-odd.cpd"}).Options.Files,
             std::vector<std::string>{"-odd.cpd"});
+  // "-o -" is standard output, as no -o at all.
+  const ParsedArguments dash = ParseArguments({"report", "a.cpd", "-o", "-"});
+  ASSERT_TRUE(dash.Ok()) << dash.Error;
+  EXPECT_EQ(dash.Options.Output, "");
+}
+
+TEST(CliOptions, JobsAreOnePerCoreUnlessGiven) {
+  EXPECT_EQ(ParseArguments({"report", "a.cpd"}).Options.Jobs, 0u);
+  for (const auto& args : {std::vector<std::string>{"results", "a.cpd", "-j", "3"},
+                           std::vector<std::string>{"results", "a.cpd", "-j3"},
+                           std::vector<std::string>{"results", "--jobs=3", "a.cpd"}}) {
+    const ParsedArguments p = ParseArguments(args);
+    ASSERT_TRUE(p.Ok()) << p.Error;
+    EXPECT_EQ(p.Options.Jobs, 3u);
+  }
 }
 
 TEST(CliOptions, HelpAndVersionNeedNothingElse) {
@@ -64,6 +79,17 @@ TEST(CliOptions, RefusesWhatItCannotFollow) {
        "unknown type 'pivot' (use centerPivot or solidSet)"},
       {{"report", "a.cpd", "--encoding", "latin9"},
        "unknown encoding 'latin9' (use utf-8 or windows-1252)"},
+      {{"report", "a.cpd", "--user", ""}, "the file name after --user is empty"},
+      {{"report", "a.cpd", "-u", ""}, "the file name after -u is empty"},
+      {{"report", "a.cpd", "--user="}, "the file name after --user is empty"},
+      {{"report", "a.cpd", "-o", ""}, "the output name after -o is empty"},
+      {{"summary", "a.cpd", ""}, "a file name given to summary is empty"},
+      {{"results", "a.cpd", "-j", "0"},
+       "the number of jobs after -j must be from 1 to 1024, not '0'"},
+      {{"results", "a.cpd", "--jobs", "many"},
+       "the number of jobs after --jobs must be from 1 to 1024, not 'many'"},
+      {{"results", "a.cpd", "-j", "2000"},
+       "the number of jobs after -j must be from 1 to 1024, not '2000'"},
   };
   for (const Case& c : cases) {
     const ParsedArguments p = ParseArguments(c.Args);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/OutputFile.h"
+#include "records/WholeFile.h"
 #include "tests/cli/CliTestFiles.h"
 
 namespace kodra::testing {
@@ -51,6 +52,67 @@ TEST_F(CliOutput, OneInputGoesIntoTheNamedFile) {
   EXPECT_EQ(FileCount(dir_.Path()), 3u);
 }
 
+TEST_F(CliOutput, DashIsStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"report", pivot_},
+        std::vector<std::string>{"results", pivot_, block_},
+        std::vector<std::string>{"export", pivot_, block_, "--format", "json"}}) {
+    std::vector<std::string> dashed = args;
+    dashed.insert(dashed.end(), {"-o", "-"});
+    const CliRun run = RunTool(dashed);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, RunTool(args).Out);
+  }
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(CliOutput, AnExistingFileKeepsItsPermissionsAndALinkItsPlace) {
+  const std::string out = dir_.File("report.txt");
+  WriteBytes(out, "old");
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("report.txt", dir_.File("link.txt"));
+  for (const std::string& name : {out, dir_.File("link.txt")}) {
+    SCOPED_TRACE(name);
+    const CliRun run = RunTool({"report", pivot_, "-o", name});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(out), RunTool({"report", pivot_}).Out);
+    EXPECT_EQ(fs::status(out).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(fs::is_symlink(dir_.File("link.txt")));
+    WriteBytes(out, "old");
+  }
+  // The table goes the same way.
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(RunTool({"results", pivot_, block_, "-o", dir_.File("link.txt")}).Status, 0);
+  EXPECT_EQ(ReadBytes(out), RunTool({"results", pivot_, block_}).Out);
+  EXPECT_EQ(fs::status(out).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(dir_.File("link.txt")));
+  EXPECT_EQ(FileCount(dir_.Path()), 4u);  // no temporary file left
+}
+
+TEST_F(CliOutput, ATerminalIsNotDrivenByTheRecordsControlBytes) {
+  CenterPivotRecord r = SampleCenterPivot();
+  WriteField(r.ClientName, "Pat\x1b[2J\x07\tSmith");
+  const std::string path = WriteRecordFile(dir_, "escape.cpd", r);
+  const std::string raw = RunTool({"report", path}).Out;
+  ASSERT_NE(raw.find("Pat\x1b[2J\x07\tSmith"), std::string::npos);  // a file or a pipe
+  cli::CliEnvironment env = TestEnvironment();
+  env.OutputIsTerminal = true;
+  const CliRun shown = RunToolIn({"report", path}, env);
+  EXPECT_EQ(shown.Out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(shown.Out.find('\x07'), std::string::npos);
+  EXPECT_NE(shown.Out.find("Pat?[2J?\tSmith"), std::string::npos);
+  // Only those bytes change: TAB, CR and LF stay.
+  std::string expected = raw;
+  for (char& c : expected) {
+    if (c == '\x1b' || c == '\x07') c = '?';
+  }
+  EXPECT_EQ(shown.Out, expected);
+  // JSON never carries them raw.
+  EXPECT_NE(RunTool({"report", path, "--format", "json"}).Out.find("Pat\\u001b[2J\\u0007\\tSmith"),
+            std::string::npos);
+}
+
 TEST_F(CliOutput, SeveralInputsGoIntoTheFolderOneFileEach) {
   const std::string folder = dir_.File("reports");  // made when missing
   const CliRun run = RunTool({"report", pivot_, block_, "-o", folder, "--format", "html"});
@@ -69,6 +131,30 @@ TEST_F(CliOutput, SeveralInputsGoIntoTheFolderOneFileEach) {
   // An existing folder takes a single input too.
   RunTool({"summary", pivot_, "-o", folder});
   EXPECT_EQ(ReadBytes(folder + "/pivot.cpd.txt"), RunTool({"summary", pivot_}).Out);
+}
+
+TEST_F(CliOutput, AnOutputThatCannotBeWrittenIsNamedAndTheOthersAreWhole) {
+  const std::string third = WriteRecordFile(dir_, "third.cpd", SampleCenterPivot());
+  const std::string folder = dir_.File("out");
+  FailNthWriteForTesting(2);  // as on a full disk
+  const CliRun run = RunTool({"export", pivot_, block_, third, "-o", folder, "-j", "1"});
+  FailNthWriteForTesting(0);
+  EXPECT_EQ(run.Status, 2);
+  const std::string target = (fs::path(folder) / "block.ssd.txt").string();
+  EXPECT_EQ(run.Err,
+            "kodra-cli: " + target + ": the file cannot be written (No space left on device)\n");
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(ReadBytes(folder + "/pivot.cpd.txt"), RunTool({"export", pivot_}).Out);
+  EXPECT_EQ(ReadBytes(folder + "/third.cpd.txt"), RunTool({"export", third}).Out);
+  EXPECT_EQ(FileCount(folder), 2u);  // no temporary file left
+
+  // The table into one file: nothing at all rather than a part of it.
+  FailNthWriteForTesting(3);
+  const CliRun table = RunTool({"results", pivot_, block_, third, "-o", dir_.File("t.csv")});
+  FailNthWriteForTesting(0);
+  EXPECT_EQ(table.Status, 2);
+  EXPECT_FALSE(fs::exists(dir_.File("t.csv")));
+  EXPECT_EQ(FileCount(dir_.Path()), 4u);
 }
 
 TEST_F(CliOutput, SameNamesFromTwoFoldersAreNotWrittenOverEachOther) {

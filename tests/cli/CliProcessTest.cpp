@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/cli/CliTestFiles.h"
@@ -74,6 +76,46 @@ TEST(CliProcess, ReportsOnStandardOutput) {
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(ReadBytes(err), "");
   EXPECT_EQ(run.Out, RunTool({"report", path}).Out);
+}
+
+TEST(CliProcess, StartsWithoutTheWindowsLibraries) {
+  // Qt is loaded by the pdf helper only, when a pdf is asked for.
+  std::FILE* pipe = ::popen((std::string("ldd '") + KODRA_CLI_PATH + "'").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string libraries;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    libraries.append(buffer, n);
+  }
+  ::pclose(pipe);
+  EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+  EXPECT_EQ(libraries.find("libQt"), std::string::npos) << libraries;
+}
+
+TEST(CliProcess, WithoutItsPdfHelperThePdfFormatIsNotAvailable) {
+  // The program alone, copied where its helper is not.
+  TempDir dir("cli_process_no_pdf");
+  std::filesystem::create_directory(dir.File("bin"));
+  const std::string program = dir.File("bin/kodra-cli");
+  std::filesystem::copy_file(KODRA_CLI_PATH, program);
+  const std::string path = WriteRecordFile(dir, "pivot.cpd", SampleCenterPivot());
+  const std::string err = dir.File("err.txt");
+  const std::string command = "'" + program + "' report '" + path + "' --format pdf -o '" +
+                              dir.File("r.pdf") + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+#ifdef KODRA_CLI_HAS_PDF
+  EXPECT_EQ(ReadBytes(err), "kodra-cli: the pdf format is not available: " + dir.File("bin") +
+                                "/kodra-cli-pdf is missing\n");
+#else
+  EXPECT_EQ(ReadBytes(err),
+            "kodra-cli: the pdf format is not available: this kodra-cli was built without the "
+            "windows\n");
+#endif
+  EXPECT_FALSE(std::filesystem::exists(dir.File("r.pdf")));
+  // Every other format is there.
+  EXPECT_EQ(std::system(("'" + program + "' report '" + path + "' >/dev/null").c_str()), 0);
 }
 
 }  // namespace

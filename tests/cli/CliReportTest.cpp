@@ -3,13 +3,17 @@
 // a report the data check stops.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/reporttext/ReportHtml.h"
 #include "analysis/solidset/SolidSetReport.h"
+#include "cli/UserDetails.h"
 #include "records/DataFiles.h"
 #include "tests/cli/CliTestFiles.h"
 #include "text/Win1252.h"
@@ -123,6 +127,73 @@ TEST(CliReportUser, DetailsComeFromTheOptionElseBesideTheToolElseBlank) {
   EXPECT_EQ(ReadBytes(given).size(), sizeof(UserRecord));
 }
 
+TEST(CliReportUser, TheWindowsUserFileThatCannotBeReadLeavesTheDetailsBlank) {
+  // Not asked for by name: one warning, and the reports go on.
+  TempDir dir("cli_report_user_unreadable");
+  const std::string path = WriteRecordFile(dir, "pivot.cpd", SampleCenterPivot());
+  const std::string blank = Win1252ToUtf8(OwnReport(path).Text);
+  std::filesystem::create_directories(dir.File("folder/user.usr"));
+  std::filesystem::create_directory(dir.File("pipe"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe/user.usr").c_str(), 0600), 0);
+  const struct {
+    const char* Folder;
+    const char* Reason;
+  } cases[] = {{"folder", "this is a folder, not a file"}, {"pipe", "this is not a regular file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    const std::string userFile = dir.File(std::string(c.Folder) + "/user.usr");
+    const CliRun run = RunTool({"report", path, "--encoding", "utf-8"}, dir.File(c.Folder));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "kodra-cli: warning: " + userFile + ": the user details cannot be read (" +
+                           c.Reason + "); the report headers leave them blank\n");
+    EXPECT_TRUE(run.Out == blank);
+    // Asked for by name, the same file stops the run.
+    const CliRun named = RunTool({"report", path, "--user", userFile}, dir.File(c.Folder));
+    EXPECT_EQ(named.Status, 2);
+    EXPECT_EQ(named.Out, "");
+    EXPECT_EQ(named.Err, "kodra-cli: " + userFile + ": user details: " + c.Reason + "\n");
+  }
+}
+
+TEST(CliReportUser, TheWindowsOwnFolderForTheUserFileWhenItIsNotBesideTheProgram) {
+  TempDir dir("cli_report_user_folder");
+  const std::string path = WriteRecordFile(dir, "pivot.cpd", SampleCenterPivot());
+  std::filesystem::create_directory(dir.File("bin"));
+  std::filesystem::create_directory(dir.File("own"));
+  UserRecord beside = SampleUser();
+  WriteField(beside.UserName, "Beside The Tool");
+  WriteRecordFile(dir, "bin/user.usr", beside);
+  UserRecord own = SampleUser();
+  WriteField(own.UserName, "In The Own Folder");
+  WriteRecordFile(dir, "own/user.usr", own);
+  cli::CliEnvironment env = TestEnvironment(dir.File("bin"));
+  env.UserFilesDir = dir.File("own");
+  EXPECT_EQ(RunToolIn({"report", path}, env).Out, Win1252ToUtf8(OwnReport(path, own).Text));
+}
+
+TEST(UserFilesFolder, BesideTheProgramWhenItsUserMayWriteThereElseTheUsersOwn) {
+  struct Case {
+    bool Writable;
+    const char* XdgDataHome;
+    const char* Home;
+    const char* Folder;
+  };
+  const Case cases[] = {
+      {true, "/data", "/home/pat", "/opt/kodra"},
+      {false, nullptr, "/home/pat", "/home/pat/.local/share/KODRA"},
+      {false, "", "/home/pat", "/home/pat/.local/share/KODRA"},
+      {false, "/data", "/home/pat", "/data/KODRA"},
+      {false, "relative", "/home/pat", "/home/pat/.local/share/KODRA"},  // not to be used
+      {false, nullptr, nullptr, "/opt/kodra"},
+      {false, nullptr, "", "/opt/kodra"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli::UserFilesFolder("/opt/kodra", c.Writable, c.XdgDataHome, c.Home), c.Folder)
+        << c.Writable << " " << (c.XdgDataHome ? c.XdgDataHome : "(unset)") << " "
+        << (c.Home ? c.Home : "(unset)");
+  }
+}
+
 TEST(CliReportUser, AMissingUserFileIsAnErrorBeforeAnyReport) {
   TempDir dir("cli_report_user_missing");
   const std::string path = WriteRecordFile(dir, "pivot.cpd", SampleCenterPivot());
@@ -170,6 +241,69 @@ TEST(CliReportCheck, ErrorsStopTheReportWithStatusOne) {
             "You Should Enter the Client Name.\r\n\r\n\r\nPlease Correct Entries.");
   EXPECT_EQ(j["messages"][0]["icon"], "critical");
   EXPECT_EQ(j["messages"][0]["buttons"], "ok");
+}
+
+// Tests whose computation fails after the data check let them through:
+// the window shows its "Error" box and what was written.
+struct FailingComputation {
+  const char* Name;
+  void (*Spoil)(CenterPivotRecord&, SolidSetRecord&);
+};
+const FailingComputation FailingComputations[] = {
+    {"nan.cpd",
+     [](CenterPivotRecord& r, SolidSetRecord&) {
+       r.Gauges[5].Volume = std::numeric_limits<float>::quiet_NaN();
+     }},
+    {"bytes.cpd",
+     [](CenterPivotRecord& r, SolidSetRecord&) {
+       std::memset(r.GaugeDiameter, 0xFF, sizeof r.GaugeDiameter);
+     }},
+    {"overflow.cpd",
+     [](CenterPivotRecord& r, SolidSetRecord&) {
+       r.Gauges[1].Volume = 3e38f;
+       WriteField(r.GaugeDiameter, "0.001");  // a depth no float holds
+     }},
+    {"zero.ssd", [](CenterPivotRecord&, SolidSetRecord& r) { WriteField(r.Duration, "0"); }},
+};
+
+TEST(CliReportComputation, AFailedComputationIsWrittenAndSaidSo) {
+  TempDir dir("cli_report_computation");
+  for (const FailingComputation& c : FailingComputations) {
+    SCOPED_TRACE(c.Name);
+    CenterPivotRecord pivot = SampleCenterPivot();
+    SolidSetRecord block = SampleSolidSet();
+    c.Spoil(pivot, block);
+    const std::string path = std::string(c.Name).ends_with(".cpd")
+                                 ? WriteRecordFile(dir, c.Name, pivot)
+                                 : WriteRecordFile(dir, c.Name, block);
+    const ReportText own = OwnReport(path);
+    ASSERT_TRUE(own.Created());
+
+    const CliRun run = RunTool({"report", path});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, Win1252ToUtf8(own.Text));
+    EXPECT_NE(run.Err.find("Error: Sorry, an error occurred generating report...\n"),
+              std::string::npos);
+    EXPECT_TRUE(run.Err.ends_with("kodra-cli: " + path +
+                                  ": the computation failed; the report is written as far as it "
+                                  "got\n"));
+    const json j = json::parse(RunTool({"report", path, "--format", "json"}).Out);
+    EXPECT_EQ(j["built"], true);
+    EXPECT_EQ(j["computed"], false);
+    EXPECT_EQ(j["text"], Win1252ToUtf8(own.Text));
+
+    // The export runs the same computation.
+    const CliRun exported = RunTool({"export", path});
+    EXPECT_EQ(exported.Status, 1);
+    EXPECT_TRUE(exported.Err.ends_with(
+        "kodra-cli: " + path +
+        ": the computation failed; the export summary is written as far as it got\n"));
+    EXPECT_EQ(json::parse(RunTool({"export", path, "--format", "json"}).Out)["computed"], false);
+  }
+  const std::string good = WriteRecordFile(dir, "good.cpd", SampleCenterPivot());
+  EXPECT_EQ(json::parse(RunTool({"report", good, "--format", "json"}).Out)["computed"], true);
+  EXPECT_EQ(json::parse(RunTool({"export", good, "--format", "json"}).Out)["computed"], true);
+  EXPECT_EQ(RunTool({"export", good}).Status, 0);
 }
 
 TEST(CliReportCheck, WarningsAreShownAndTheReportIsWritten) {

@@ -30,20 +30,29 @@ struct CliRun {
   std::string Err;
 };
 
-// Runs with a fixed clock and `programDir` as the tool's own folder (no
-// user.usr there unless a test puts one).
-inline CliRun RunTool(const std::vector<std::string>& args, const std::string& programDir = {},
-                      bool errIsTerminal = false) {
+// The tool's world for a test: a fixed clock, and `programDir` as the
+// tool's own folder (no user.usr there unless a test puts one).
+inline cli::CliEnvironment TestEnvironment(const std::string& programDir = {},
+                                           bool errIsTerminal = false) {
   cli::CliEnvironment env;
   env.ProgramDir = programDir;
   env.ErrorIsTerminal = errIsTerminal;
   env.Now = [] { return ReportClock{"7/4/2024", "3:05:09 PM"}; };
+  return env;
+}
+
+inline CliRun RunToolIn(const std::vector<std::string>& args, const cli::CliEnvironment& env) {
   std::ostringstream out, err;
   CliRun run;
   run.Status = cli::RunCli(args, out, err, env);
   run.Out = out.str();
   run.Err = err.str();
   return run;
+}
+
+inline CliRun RunTool(const std::vector<std::string>& args, const std::string& programDir = {},
+                      bool errIsTerminal = false) {
+  return RunToolIn(args, TestEnvironment(programDir, errIsTerminal));
 }
 
 }  // namespace kodra::testing

@@ -15,6 +15,14 @@ if [ "$gui" = ON ]; then
   [ -L "$prefix/bin/kodra" ] || fail "bin/kodra is not a link"
   [ -x "$prefix/lib/kodra/kodra" ] || fail "lib/kodra/kodra missing"
   [ -f "$prefix/lib/kodra/help.rtf" ] || fail "help.rtf is not beside the program"
+  [ -x "$prefix/lib/kodra/kodra-cli-pdf" ] || fail "kodra-cli-pdf is not beside kodra-cli"
+  [ ! -e "$prefix/bin/kodra-cli-pdf" ] || fail "kodra-cli-pdf is no command of its own"
+  if [ -x "$build/bin/kodra-generate-test-files" ]; then
+    "$build/bin/kodra-generate-test-files" "$prefix/test-files" 1
+    "$prefix/bin/kodra-cli" report "$prefix/test-files/test00000.cpd" --format pdf \
+      -o "$prefix/test-files/report.pdf" || fail "kodra-cli report --format pdf through the link"
+    [ "$(head -c 4 "$prefix/test-files/report.pdf")" = "%PDF" ] || fail "the pdf file"
+  fi
   entry=$prefix/share/applications/kodra.desktop
   [ -f "$entry" ] || fail "desktop entry missing"
   grep -qx "Exec=kodra" "$entry" || fail "desktop entry: Exec"

@@ -87,15 +87,23 @@ TEST(CliPdf, TheReportWindowsPagesOnLetterPaper) {
 }
 
 TEST(CliPdf, TheProgramItselfWritesThePdf) {
+  // Through its pdf helper, which serves every file of the run.
   TempDir dir("cli-pdf-process");
   const std::string path = WriteSample(dir);
+  std::filesystem::copy_file(path, dir.File("second.cpd"));
   QProcess p;
-  p.start(QStringLiteral(KODRA_CLI_PATH), {"report", QString::fromStdString(path), "--format",
-                                           "pdf", "-o", QString::fromStdString(dir.File("out"))});
+  p.start(QStringLiteral(KODRA_CLI_PATH),
+          {"report", QString::fromStdString(path), QString::fromStdString(dir.File("second.cpd")),
+           "--format", "pdf", "-o", QString::fromStdString(dir.File("out"))});
   ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_EQ(p.readAllStandardError(), QByteArray());
-  EXPECT_EQ(testing::ReadBytes(dir.File("out")).rfind("%PDF", 0), 0u);
+  for (const char* name : {"out/pivot.cpd.pdf", "out/second.cpd.pdf"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(testing::ReadBytes(dir.File(name)).rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(Tool("pdftotext", {QString::fromStdString(dir.File(name)), "-"})
+                    .contains(QStringLiteral("Center Pivot Water Application Uniformity Test")));
+  }
 }
 
 TEST(CliRtf, TheToolsRtfIsTheReportWindowsSaveAs) {

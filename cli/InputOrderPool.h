@@ -1,0 +1,135 @@
+#pragma once
+// The files of one call handled on several threads at once, their results
+// handed on in the order of the inputs: workers take a few consecutive
+// files at a time, and run at most a bounded number of them ahead of the
+// one the caller waits for, so that memory does not grow with the number
+// of files however slow the output is.
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kodra::cli {
+
+// The cores this process may run on.
+unsigned AvailableCores();
+
+// Calls `work(i)` for every i below `count`, on `threads` threads, and
+// `deliver(i, result)` on the calling thread in the order of i, with about
+// `filesAhead` results at most done and not yet delivered. With one thread
+// everything runs on the calling thread, one file after the other. An
+// exception from either ends the run and is thrown again here.
+template <class Result, class Work, class Deliver>
+void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead, Work&& work,
+                     Deliver&& deliver) {
+  if (threads <= 1 || count <= 1) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Result result = work(i);
+      deliver(i, result);
+    }
+    return;
+  }
+  // Files per batch: enough that taking one costs little beside the work,
+  // few enough that every thread has some.
+  const std::size_t window = 2 * static_cast<std::size_t>(threads) + 2;  // batches ahead at most
+  const std::size_t batch = std::clamp<std::size_t>(count / (threads * 8u), 1,
+                                                    std::max<std::size_t>(1, filesAhead / window));
+  const std::size_t batches = (count + batch - 1) / batch;
+
+  struct Slot {
+    std::vector<Result> Results;
+    bool Ready = false;
+  };
+  std::vector<Slot> slots(window);
+  std::mutex mutex;
+  std::condition_variable ready;  // a batch is done
+  std::condition_variable room;   // a batch has been handed on
+  std::size_t next = 0;           // the next batch to take
+  std::size_t handed = 0;         // batches handed on
+  // Who sleeps, so that nobody is woken for nothing: a wake-up is a system
+  // call, and there is one batch every few microseconds.
+  std::size_t awaited = SIZE_MAX;  // the batch the caller sleeps for
+  unsigned idle = 0;               // workers sleeping for room
+  bool stop = false;
+  std::exception_ptr failure;
+
+  auto worker = [&] {
+    for (;;) {
+      std::size_t b = 0;
+      {
+        std::unique_lock lock(mutex);
+        if (!stop && next < batches && next >= handed + window) {
+          ++idle;
+          room.wait(lock, [&] { return stop || next >= batches || next < handed + window; });
+          --idle;
+        }
+        if (stop || next >= batches) return;
+        b = next++;
+      }
+      std::vector<Result> results;
+      try {
+        const std::size_t end = std::min(count, (b + 1) * batch);
+        results.reserve(end - b * batch);
+        for (std::size_t i = b * batch; i < end; ++i) results.push_back(work(i));
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        if (!failure) failure = std::current_exception();
+        stop = true;
+        ready.notify_all();
+        room.notify_all();
+        return;
+      }
+      bool wake = false;
+      {
+        std::lock_guard lock(mutex);
+        slots[b % window].Results = std::move(results);
+        slots[b % window].Ready = true;
+        wake = awaited == b;
+      }
+      if (wake) ready.notify_one();
+    }
+  };
+
+  std::vector<std::thread> pool;
+  pool.reserve(threads);
+  auto finish = [&] {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    room.notify_all();
+    for (std::thread& t : pool) t.join();
+  };
+  try {
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (std::size_t b = 0; b < batches; ++b) {
+      std::vector<Result> results;
+      bool wake = false;
+      {
+        std::unique_lock lock(mutex);
+        awaited = b;
+        ready.wait(lock, [&] { return stop || slots[b % window].Ready; });
+        awaited = SIZE_MAX;
+        if (!slots[b % window].Ready) break;  // a worker failed
+        results = std::move(slots[b % window].Results);
+        slots[b % window].Ready = false;
+        handed = b + 1;
+        wake = idle > 0;
+      }
+      if (wake) room.notify_one();
+      for (std::size_t k = 0; k < results.size(); ++k) deliver(b * batch + k, results[k]);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace kodra::cli

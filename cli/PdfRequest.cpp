@@ -1,0 +1,113 @@
+#include "cli/PdfRequest.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace kodra::cli {
+
+namespace {
+
+// A report is some tens of kilobytes; anything near this is not one.
+constexpr std::uint64_t MaxMessage = std::uint64_t{1} << 31;
+
+void PutNumber(std::string& out, std::uint64_t n) {
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+bool TakeNumber(std::string_view& in, std::uint64_t& n) {
+  if (in.size() < 8) return false;
+  n = 0;
+  for (int i = 0; i < 8; ++i) n |= std::uint64_t{static_cast<unsigned char>(in[i])} << (8 * i);
+  in.remove_prefix(8);
+  return true;
+}
+
+// Writes all of `bytes`; a socket whose reader is gone gives false, not a
+// SIGPIPE that would end the tool.
+bool SendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool ReceiveAll(int fd, char* into, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::read(fd, into, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    into += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string EncodeReport(const ReportText& report) {
+  std::string message;
+  message.reserve(16 + report.Text.size() + 9 * report.Marks.size());
+  PutNumber(message, report.Text.size());
+  message += report.Text;
+  PutNumber(message, report.Marks.size());
+  for (const ColourMark& m : report.Marks) {
+    message += static_cast<char>(m.Code);
+    for (int value : {m.Start, m.Length}) {
+      const auto u = static_cast<std::uint32_t>(value);
+      for (int i = 0; i < 4; ++i) message += static_cast<char>((u >> (8 * i)) & 0xFF);
+    }
+  }
+  return message;
+}
+
+bool DecodeReport(std::string_view message, ReportText& report) {
+  std::uint64_t size = 0;
+  if (!TakeNumber(message, size) || message.size() < size) return false;
+  report.Text.assign(message.substr(0, size));
+  message.remove_prefix(size);
+  std::uint64_t count = 0;
+  if (!TakeNumber(message, count) || count > message.size() / 9 || message.size() != count * 9) {
+    return false;
+  }
+  report.Marks.clear();
+  report.Marks.reserve(count);
+  for (std::uint64_t k = 0; k < count; ++k, message.remove_prefix(9)) {
+    const auto code = static_cast<unsigned char>(message[0]);
+    if (code > static_cast<unsigned char>(ColourCode::Green)) return false;
+    std::int32_t values[2] = {};
+    for (int v = 0; v < 2; ++v) {
+      std::uint32_t u = 0;
+      for (int i = 0; i < 4; ++i) {
+        u |= std::uint32_t{static_cast<unsigned char>(message[1 + 4 * v + i])} << (8 * i);
+      }
+      values[v] = static_cast<std::int32_t>(u);
+    }
+    report.Marks.push_back({static_cast<ColourCode>(code), values[0], values[1]});
+  }
+  return true;
+}
+
+bool SendMessage(int fd, std::string_view message) {
+  std::string length;
+  PutNumber(length, message.size());
+  return SendAll(fd, length) && SendAll(fd, message);
+}
+
+bool ReceiveMessage(int fd, std::string& message) {
+  char length[8];
+  if (!ReceiveAll(fd, length, sizeof length)) return false;
+  std::string_view view(length, sizeof length);
+  std::uint64_t size = 0;
+  TakeNumber(view, size);
+  if (size > MaxMessage) return false;
+  message.resize(size);
+  return ReceiveAll(fd, message.data(), size);
+}
+
+}  // namespace kodra::cli

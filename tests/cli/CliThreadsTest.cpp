@@ -1,0 +1,145 @@
+// Many files on many threads: every command gives, byte for byte, what one
+// thread gives (outputs in the order of the inputs, standard error too, the
+// same exit status), over a few thousand generated files with the odd one
+// that cannot be read, that the check stops or whose computation fails.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "bench/BenchRecords.h"
+#include "cli/InputOrderPool.h"
+#include "tests/cli/CliTestFiles.h"
+
+namespace kodra::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FileCount = 2000;
+
+// The generator's files, with a few of every kind of trouble among them.
+std::vector<std::string> WriteFiles(const TempDir& dir) {
+  std::vector<std::string> paths;
+  const int widths[] = {4, 5, 6, 8, 10, 12};
+  for (int i = 0; i < FileCount; ++i) {
+    const auto seed = static_cast<std::uint32_t>(i);
+    const std::string stem = dir.File("test" + std::to_string(i));
+    if (i % 97 == 13) {
+      paths.push_back(stem + ".cpd");  // missing
+    } else if (i % 89 == 7) {
+      paths.push_back(stem + ".ssd");
+      WriteBytes(paths.back(), std::string(100, ' '));  // too short
+    } else if (i % 2 == 0) {
+      CenterPivotRecord r = bench::BenchCenterPivot(120 + i * 37 % 181, seed);
+      if (i % 83 == 4) r.Gauges[3].Volume = std::numeric_limits<float>::quiet_NaN();
+      if (i % 79 == 2) WriteField(r.ClientName, "");  // the check stops it
+      if (i % 71 == 0) r.Gauges[9].Volume = 0;        // a warning
+      paths.push_back(WriteRecordFile(dir, "test" + std::to_string(i) + ".cpd", r));
+    } else {
+      const int nx = widths[i / 2 % 6];
+      SolidSetRecord r = bench::BenchSolidSet(nx, std::min(300 / nx, 25), seed);
+      if (i % 83 == 5) WriteField(r.Duration, "0");  // the computation fails
+      paths.push_back(WriteRecordFile(dir, "test" + std::to_string(i) + ".ssd", r));
+    }
+  }
+  return paths;
+}
+
+class CliThreads : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new TempDir("cli_threads");
+    files_ = new std::vector<std::string>(WriteFiles(*dir_));
+  }
+  static void TearDownTestSuite() {
+    delete files_;
+    delete dir_;
+  }
+  static std::vector<std::string> Args(std::vector<std::string> args) {
+    args.insert(args.begin() + 1, files_->begin(), files_->end());
+    return args;
+  }
+  static TempDir* dir_;
+  static std::vector<std::string>* files_;
+};
+TempDir* CliThreads::dir_ = nullptr;
+std::vector<std::string>* CliThreads::files_ = nullptr;
+
+TEST_F(CliThreads, EveryCommandGivesWhatOneThreadGives) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"report"},
+      {"report", "--format", "json"},
+      {"report", "--format", "html"},
+      {"report", "--format", "rtf"},
+      {"check"},
+      {"check", "--format", "json"},
+      {"summary", "--encoding", "windows-1252"},
+      {"export", "--format", "json"},
+      {"results"},
+      {"results", "--format", "json"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(::testing::PrintToString(command));
+    std::vector<std::string> one = Args(command);
+    one.insert(one.end(), {"-j", "1"});
+    const CliRun single = RunTool(one);
+    ASSERT_EQ(single.Status, 2);  // the missing and short files
+    ASSERT_FALSE(single.Out.empty());
+    for (const char* jobs : {"3", "16"}) {
+      std::vector<std::string> many = Args(command);
+      many.insert(many.end(), {"-j", jobs});
+      const CliRun run = RunTool(many);
+      EXPECT_EQ(run.Status, single.Status) << jobs;
+      EXPECT_TRUE(run.Out == single.Out) << jobs << " threads: the output differs";
+      EXPECT_TRUE(run.Err == single.Err) << jobs << " threads: standard error differs";
+    }
+  }
+}
+
+TEST_F(CliThreads, TheFolderHoldsWhatOneThreadWrites) {
+  const std::string one = dir_->File("out-one"), many = dir_->File("out-many");
+  const CliRun single = RunTool(Args({"report", "-o", one, "-j", "1"}));
+  const CliRun run = RunTool(Args({"report", "-o", many, "-j", "8"}));
+  EXPECT_EQ(run.Status, single.Status);
+  std::size_t count = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(one)) {
+    ++count;
+    const fs::path other = fs::path(many) / e.path().filename();
+    ASSERT_TRUE(fs::exists(other)) << other;
+    EXPECT_TRUE(ReadBytes(e.path().string()) == ReadBytes(other.string())) << other;
+  }
+  EXPECT_EQ(count, static_cast<std::size_t>(
+                       std::distance(fs::directory_iterator(many), fs::directory_iterator())));
+  EXPECT_GT(count, FileCount * 9u / 10);
+}
+
+TEST(InputOrderPool, HandsResultsOnInOrderAndPassesAFailureOn) {
+  for (unsigned threads : {1u, 2u, 7u, 32u}) {
+    for (std::size_t count : {0u, 1u, 5u, 1000u}) {
+      std::vector<std::size_t> seen;
+      cli::RunInInputOrder<std::size_t>(
+          count, threads, 64, [](std::size_t i) { return i * i; },
+          [&](std::size_t i, std::size_t& r) {
+            EXPECT_EQ(r, i * i);
+            seen.push_back(i);
+          });
+      ASSERT_EQ(seen.size(), count) << threads;
+      for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(seen[i], i);
+    }
+    auto failing = [&] {
+      cli::RunInInputOrder<int>(
+          500, threads, 64,
+          [](std::size_t i) {
+            if (i == 321) throw std::runtime_error("file 321");
+            return 0;
+          },
+          [](std::size_t, int&) {});
+    };
+    EXPECT_THROW(failing(), std::runtime_error) << threads;
+  }
+}
+
+}  // namespace
+}  // namespace kodra::testing

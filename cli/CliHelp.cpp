@@ -23,11 +23,16 @@ constexpr const char* CommonOptions = R"(
 Options:
   -f, --format FORMAT     output format (see above)
   -o, --output OUT        write to OUT instead of standard output: a file for one
-                          input, a folder (one output per input) for several
+                          input, a folder (one output per input) for several;
+                          "-" is standard output
   -t, --type TYPE         centerPivot or solidSet, whatever the file names end in
                           (otherwise .cpd and .ssd, in any case, tell the type)
   -u, --user FILE         user details (a user.usr) for the report headers; by
-                          default user.usr beside kodra-cli, else blank
+                          default the windows' user.usr (beside kodra-cli, or in
+                          ~/.local/share/KODRA when kodra-cli's folder cannot be
+                          written), else blank
+  -j, --jobs N            handle N files at once (default: one per core); the
+                          output is the same whatever N
       --date TEXT         today's date in the solid set texts (default: now, M/D/YYYY)
       --time TEXT         the time in the solid set texts (default: now, h:mm:ss AM/PM)
       --encoding ENC      utf-8 (default) or windows-1252, the program's own bytes;
@@ -40,7 +45,7 @@ Message boxes the windows would show go to standard error as "Title: text"
 and standard error on a terminal, a progress line is shown there.
 
 Exit status: 0 every file reported (warnings allowed); 1 a data check (or the
-data) stopped some output; 2 a usage or file error.
+data) stopped some output, or a computation failed; 2 a usage or file error.
 )";
 
 const char* CommandUsage(Command command) {
@@ -53,9 +58,11 @@ html: the file "Save as HTML" writes (Windows-1252, with &, < and > escaped).
 rtf: the report in Courier New 9 pt with its colours, as "Save As" writes it.
 pdf: the pages "Print" makes, on Letter paper with one-inch margins.
 json: {"file", "type", "text", "marks": [{"code", "start", "length"}, ...],
-"messages": [...], "built"}; offsets count characters of the text, CR LF as two.
-A data check that finds errors leaves "Errors in data file - report not
-created." as the text, and the exit status is 1.
+"messages": [...], "built", "computed"}; offsets count characters of the text,
+CR LF as two. A data check that finds errors leaves "Errors in data file -
+report not created." as the text, and the exit status is 1. A computation that
+fails (the "Error" box) leaves the report as the window shows it, "computed"
+false and exit status 1.
 )";
     case Command::Check:
       return R"(Usage: kodra-cli check FILE... [--format text|json] [OPTIONS]
@@ -74,19 +81,24 @@ The data summary the main window's "Print Data Summary" shows.
       return R"(Usage: kodra-cli export FILE... [--format text|json] [-o OUT] [OPTIONS]
 
 The export summary as the main window's "Export Summary" writes it, final line
-end included: one comma-separated line per gauge or grid point.
+end included: one comma-separated line per gauge or grid point. A computation
+that fails (the "Error" box) leaves the lines computed so far, exit status 1
+and, in JSON, "computed" false.
 )";
     case Command::Results:
       return R"(Usage: kodra-cli results FILE... [--format csv|json] [-o OUT] [OPTIONS]
 
 One row per file with the computed figures: file, type, GaugeCount,
 PointCount, AverageDepth, ChristiansenCU, HeermannHeinCU, LowQuarterDU,
-IrrigatedAcres, CalculatedFlowRate, ApplicationEfficiency, ApplicationRate.
+IrrigatedAcres, CalculatedFlowRate, ApplicationEfficiency, ApplicationRate,
+status, error.
 The data check runs first. A figure the system type does not have, and every
 figure of a file the check stopped or whose computation failed, is left empty
 (null in JSON); such a file gives exit status 1. For a center pivot,
-ApplicationRate is the application rate at the last tower. CSV has a heading
-row; -o names one file for the whole table.
+ApplicationRate is the application rate at the last tower. Every input has its
+row, in input order, with status (ok, check-stopped, computation-failed or
+file-error) and error (why it has no figures); CSV has a heading row, JSON is
+always an array; -o names one file for the whole table.
 )";
     case Command::None: break;
   }

@@ -72,14 +72,19 @@ printf "  %-34s %9d files/s  (the floor: reading the files)\n" "cat" \
 row() {
   local label=$1 target=$2
   shift 2
-  printf "  %-34s %9d files/s  (target %s)\n" "$label" "$(best_rate "$cli" "$@" "${user[@]}")" \
-    "$target"
+  local rate
+  rate=$(best_rate "$cli" "$@" "${user[@]}")
+  if [ -n "$target" ]; then
+    printf "  %-34s %9d files/s  (target %d)\n" "$label" "$rate" "$target"
+  else
+    printf "  %-34s %9d files/s\n" "$label" "$rate"
+  fi
 }
 row "results -j 1" 60000 results "${files[@]}" -j 1
 row "results" 250000 results "${files[@]}"
 row "report -j 1" 25000 report "${files[@]}" -j 1
 row "report" 100000 report "${files[@]}"
-row "report --format json -j 1" - report --format json "${files[@]}" -j 1
+row "report --format json -j 1" "" report --format json "${files[@]}" -j 1
 row "report --format json" 40000 report --format json "${files[@]}"
 
 if [ -x /usr/bin/time ]; then

@@ -17,12 +17,10 @@ std::string Reason(FileError error) {
   return FileResult{error, {}, {}}.Reason();
 }
 
-const char* const NotRegular = "this is not a regular file";
-
 // The words for a file that could be looked at.
 std::string ReasonOfStatus(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return Reason(FileError::NotAFile);
-  if (!S_ISREG(st.st_mode)) return NotRegular;
+  if (!S_ISREG(st.st_mode)) return Reason(FileError::NotRegular);
   return {};
 }
 

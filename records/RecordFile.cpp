@@ -32,6 +32,7 @@ const char* ReasonText(FileError error) {
     case FileError::None: return "done";
     case FileError::Missing: return "the file does not exist";
     case FileError::NotAFile: return "this is a folder, not a file";
+    case FileError::NotRegular: return "this is not a regular file";
     case FileError::ReadFailed: return "the file cannot be read";
     case FileError::TooShort: return "the file is too short to hold a test record";
     case FileError::OpenFailed: return "the file cannot be opened";
@@ -52,7 +53,8 @@ FileError ReadInto(const std::string& path, std::size_t recordNumber, std::size_
   const fs::file_status status = fs::status(fs::path(path), ec);
   if (status.type() == fs::file_type::not_found) return FileError::Missing;
   if (ec) return FileError::ReadFailed;
-  if (status.type() != fs::file_type::regular) return FileError::NotAFile;
+  if (status.type() == fs::file_type::directory) return FileError::NotAFile;
+  if (status.type() != fs::file_type::regular) return FileError::NotRegular;
   FilePtr f(std::fopen(path.c_str(), "rb"));
   if (!f) return FileError::ReadFailed;
   if (!SeekTo(f.get(), (recordNumber - 1) * length)) return FileError::TooShort;

@@ -11,7 +11,8 @@ namespace kodra {
 enum class FileError {
   None,
   Missing,        // no such file
-  NotAFile,       // a folder (or other non-file) is in the way
+  NotAFile,       // a folder is in the way
+  NotRegular,     // a pipe, a device or a socket: no file to read a record from
   ReadFailed,     // exists but cannot be read
   TooShort,       // shorter than the record that was asked for
   OpenFailed,     // exists but cannot be opened for writing

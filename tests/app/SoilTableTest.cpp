@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -35,6 +36,18 @@ TEST(SoilTable, MissingFileIsCreatedWithTheDefaultTable) {
     EXPECT_EQ(table.Entry(k).MinIntake, expected[k - 1].min);
     EXPECT_EQ(table.Entry(k).MaxIntake, expected[k - 1].max);
   }
+}
+
+// A pipe where soil.dat belongs is no file to read or to write the
+// defaults into (writing would wait for a reader for ever): the defaults
+// stay in memory and the load says so.
+TEST(SoilTable, APipeInPlaceOfTheFileIsAFailureNotAWait) {
+  TempDir dir("soil-pipe");
+  ASSERT_EQ(::mkfifo(dir.File("soil.dat").c_str(), 0600), 0);
+  SoilIntakeTable table;
+  const FileResult r = LoadSoilTable(dir.Path(), table);
+  EXPECT_EQ(r.Error, FileError::NotRegular);
+  EXPECT_EQ(ReadField(table.Entry(1).Description), "Sand");
 }
 
 TEST(SoilTable, ExistingFileIsReadAsItIsAndNotRewritten) {

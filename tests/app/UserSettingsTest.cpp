@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -122,6 +123,14 @@ TEST(UserSettings, UnwritableFolderStillGivesDefaultsAndTellsTheCaller) {
   EXPECT_EQ(r.Path, dir.File("user.usr"));
   EXPECT_EQ(ReadField(user.DefaultDirectory), FirstStartFolder(dir.Path()));
   EXPECT_EQ(ReadField(user.UserName), "");
+
+  // A pipe in the way is neither read nor written (writing would wait for
+  // a reader for ever).
+  TempDir piped("user-pipe");
+  ASSERT_EQ(::mkfifo(piped.File("user.usr").c_str(), 0600), 0);
+  UserRecord fromPipe;
+  EXPECT_EQ(LoadUserSettings(piped.Path(), fromPipe).Error, FileError::NotRegular);
+  EXPECT_EQ(ReadField(fromPipe.DefaultDirectory), FirstStartFolder(piped.Path()));
 
   {
     const testing::WithoutPermissionOverride asUser;  // root too

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -55,16 +56,16 @@ TEST(DataFiles, ShortMissingAndFolderPathsAreNotReadAndLeaveTheRecord) {
   WriteBytes(dir.File("short.ssd"), std::string(10929, 'A'));
   WriteBytes(dir.File("empty.cpd"), "");
   std::filesystem::create_directory(dir.File("folder.cpd"));
+  ASSERT_EQ(::mkfifo(dir.File("pipe.ssd").c_str(), 0600), 0);
 
   struct Case {
     std::string path;
     FileError expected;
   };
   const Case cases[] = {
-      {dir.File("short.ssd"), FileError::TooShort},
-      {dir.File("empty.cpd"), FileError::TooShort},
-      {dir.File("missing.cpd"), FileError::Missing},
-      {dir.File("folder.cpd"), FileError::NotAFile},
+      {dir.File("short.ssd"), FileError::TooShort},  {dir.File("empty.cpd"), FileError::TooShort},
+      {dir.File("missing.cpd"), FileError::Missing}, {dir.File("folder.cpd"), FileError::NotAFile},
+      {dir.File("pipe.ssd"), FileError::NotRegular},
   };
   for (const Case& c : cases) {
     SolidSetRecord ss;

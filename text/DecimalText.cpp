@@ -80,30 +80,6 @@ void RoundDigits(const Digits& d, int shift, RoundMode mode, FixedDecimal& out) 
   if (begin == 1) std::copy(k, k + length, out.Digits.data());
 }
 
-// Most report figures are far from a rounding half: then scaling by an exact
-// power of ten and taking the nearest whole number gives what rounding the
-// printed form gives, without printing it. Near a half (where the binary
-// error or the first rounding to `significant` digits could decide) this
-// says no and the exact path runs.
-bool FastRound(double a, int places, int significant, std::uint64_t& rounded) {
-  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int MaxPower = 22;  // exact in a double
-  if (places < 0 || places > MaxPower || significant > 16) return false;
-  const double scaled = a * Powers[places];
-  if (!(scaled < Powers[significant])) return false;
-  // How far the printed form may lie from `scaled`: up to half a unit of its
-  // last digit when that digit is below the units, else only binary error.
-  const double margin =
-      (scaled < Powers[significant - 1] ? scaled / Powers[significant - 1] : scaled * 1e-13) + 1e-9;
-  const double whole = static_cast<double>(static_cast<std::uint64_t>(scaled));  // scaled >= 0
-  const double fraction = scaled - whole;
-  if (std::fabs(fraction - 0.5) <= margin) return false;
-  rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  return true;
-}
-
 }  // namespace
 
 std::string_view FixedDecimal::IntegerDigits() const {
@@ -122,20 +98,16 @@ bool FixedDecimal::IsZero() const {
 
 namespace {
 
-FixedDecimal Round(double value, int decimals, RoundMode mode, int significant, int shift,
-                   bool fast) {
+// The printed-digits path: RoundDigits over the library's conversion.
+FixedDecimal RoundExact(double value, int decimals, RoundMode mode, int significant, int shift) {
   FixedDecimal out;
   out.Decimals = std::clamp(decimals, 0, FixedDecimal::MaxDecimals);
   significant = std::clamp(significant, 1, 17);
   out.Negative = std::signbit(value);
   const double a = std::fabs(value);
-  std::uint64_t rounded = 0;
   if (a == 0) {
     out.Digits[0] = '0';
     out.Length = 1;
-  } else if (fast && FastRound(a, out.Decimals + shift, significant, rounded)) {
-    const auto r = std::to_chars(out.Digits.data(), out.Digits.data() + 24, rounded);
-    out.Length = static_cast<int>(r.ptr - out.Digits.data());
   } else {
     RoundDigits(LibraryDigits(a, significant), shift, mode, out);
   }
@@ -152,41 +124,91 @@ FixedDecimal Round(double value, int decimals, RoundMode mode, int significant, 
 
 }  // namespace
 
-FixedDecimal RoundDecimal(double value, int decimals, RoundMode mode, int significant, int shift) {
-  return Round(value, decimals, mode, significant, shift, true);
-}
-
-double RoundToDecimals(double value, int decimals, RoundMode mode) {
-  if (!std::isfinite(value)) return value;
-  decimals = std::clamp(decimals, 0, FixedDecimal::MaxDecimals);
-  const double a = std::fabs(value);
-  std::uint64_t rounded = 0;
-  if (a != 0 && FastRound(a, decimals, 15, rounded) && rounded < (std::uint64_t{1} << 53)) {
-    // Both exact, so the quotient is the double nearest to the decimal,
-    // as reading its text would give.
-    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (decimals < 16) {
-      const double q = static_cast<double>(rounded) / Powers[decimals];
-      return std::signbit(value) ? -q : q;
-    }
+double RoundedDigits::Value() const {
+  const std::size_t digits = Integer.size() + Fraction.size();
+  if (digits <= 15) {
+    // The digits as one whole number and the power of ten are both exact,
+    // so their quotient is the double nearest to the decimal, as reading
+    // its text would give.
+    std::uint64_t whole = 0;
+    for (char c : Integer) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    for (char c : Fraction) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    const double q =
+        static_cast<double>(static_cast<std::int64_t>(whole)) / ExactPowersOfTen[Fraction.size()];
+    return Negative ? -q : q;
   }
-  const FixedDecimal d = RoundDecimal(value, decimals, mode);
-  char text[400];
+  char text[DigitRoom + 4];
   std::size_t n = 0;
-  if (d.Negative) text[n++] = '-';
-  n += std::string_view(d.Digits.data(), static_cast<std::size_t>(d.Length - d.Decimals))
-           .copy(text + n, sizeof text - n);
+  if (Negative) text[n++] = '-';
+  if (Integer.empty()) text[n++] = '0';
+  n += Integer.copy(text + n, Integer.size());
   text[n++] = '.';
-  n += d.FractionDigits().copy(text + n, sizeof text - n);
+  n += Fraction.copy(text + n, Fraction.size());
   double out = 0;
   std::from_chars(text, text + n, out);
   return out;
 }
 
+RoundedDigits RoundToDigits(double value, int decimals, RoundMode mode, char* room, int significant,
+                            int shift) {
+  RoundedDigits out;
+  out.Negative = std::signbit(value);
+  decimals = std::clamp(decimals, 0, FixedDecimal::MaxDecimals);
+  significant = std::clamp(significant, 1, 17);
+  const double a = std::fabs(value);
+  std::uint64_t rounded = 0;
+  if (a == 0 || RoundScaled(a, decimals + shift, significant, rounded)) {
+    // At most 17 digits, and up to MaxDecimals decimals (for a zero):
+    // written from the right, the decimals padded with zeros in front.
+    char* const end = room + FixedDecimal::MaxDecimals + 4;
+    char* p = end;
+    out.Zero = rounded == 0;
+    for (; rounded != 0; rounded /= 10) *--p = static_cast<char>('0' + rounded % 10);
+    while (end - p < decimals) *--p = '0';
+    out.Fraction = std::string_view(end - decimals, static_cast<std::size_t>(decimals));
+    out.Integer = std::string_view(p, static_cast<std::size_t>(end - decimals - p));
+    return out;
+  }
+  // Near a half: the printed digits decide.
+  const FixedDecimal d = RoundExact(value, decimals, mode, significant, shift);
+  std::copy(d.Digits.data(), d.Digits.data() + d.Length, room);
+  const RoundedDigits exact = DigitsOf(d);
+  // The same digits, in `room`: the integer ones end where the decimals
+  // begin.
+  const auto point = static_cast<std::size_t>(d.Length - d.Decimals);
+  out.Zero = exact.Zero;
+  out.Integer = std::string_view(room + point - exact.Integer.size(), exact.Integer.size());
+  out.Fraction = std::string_view(room + point, exact.Fraction.size());
+  return out;
+}
+
+double RoundToDecimals(double value, int decimals, RoundMode mode) {
+  if (!std::isfinite(value)) return value;
+  decimals = std::clamp(decimals, 0, FixedDecimal::MaxDecimals);
+  std::uint64_t rounded = 0;
+  if (decimals < 16 && RoundScaled(std::fabs(value), decimals, 15, rounded)) {
+    // Both exact, so the quotient is the double nearest to the decimal, as
+    // reading its text would give (and as Value() gives it).
+    const double q =
+        static_cast<double>(static_cast<std::int64_t>(rounded)) / ExactPowersOfTen[decimals];
+    return std::signbit(value) ? -q : q;
+  }
+  char room[DigitRoom];
+  return RoundToDigits(value, decimals, mode, room).Value();
+}
+
+RoundedDigits DigitsOf(const FixedDecimal& d) {
+  RoundedDigits out;
+  out.Negative = d.Negative;
+  out.Zero = d.IsZero();
+  out.Integer = d.IntegerDigits();
+  out.Fraction = d.FractionDigits();
+  return out;
+}
+
 FixedDecimal RoundDecimalExact(double value, int decimals, RoundMode mode, int significant,
                                int shift) {
-  return Round(value, decimals, mode, significant, shift, false);
+  return RoundExact(value, decimals, mode, significant, shift);
 }
 
 }  // namespace kodra

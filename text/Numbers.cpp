@@ -33,6 +33,27 @@ Converted<double> ToNumber(std::string_view text) {
     out.Error = NumberError::TypeMismatch;
     return out;
   }
+  // Up to 15 digits (as typed numbers are) the digits form a whole number
+  // below 2^53 and the decimals an exact power of ten: the quotient of two
+  // exact doubles is the double nearest to the decimal, which is what the
+  // library's conversion gives too.
+  if (digits <= 15) {
+    std::uint64_t whole = 0;
+    std::size_t decimals = 0;
+    bool afterPoint = false;
+    for (char c : t) {
+      if (c == '.') {
+        afterPoint = true;
+      } else {
+        whole = whole * 10 + static_cast<unsigned>(c - '0');
+        decimals += afterPoint;
+      }
+    }
+    const double value =
+        static_cast<double>(static_cast<std::int64_t>(whole)) / ExactPowersOfTen[decimals];
+    out.Value = negative ? -value : value;
+    return out;
+  }
   double value = 0;
   const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
   if (r.ec == std::errc::result_out_of_range) {
@@ -62,38 +83,66 @@ double RoundHalfAwayFromZero(double value, int decimals) {
   return RoundToDecimals(value, decimals, RoundMode::HalfAwayFromZero);
 }
 
-std::string ShortestFloatText(float value) {
-  if (!std::isfinite(value)) return "0";
-  const double v = value;
-  // Whole numbers below 10^7 (most distances) are their own 7-digit form.
-  if (v == std::trunc(v) && std::fabs(v) < 1e7) {
-    char buffer[16];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long>(v == 0 ? 0 : v));
-    return std::string(buffer, r.ptr);
-  }
-  // Enough decimals for any 7-digit value; trailing zeros go below.
-  int decimals = 0;
-  if (v != 0) {
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    decimals = std::max(0, 6 - magnitude);
-  }
-  const FixedDecimal d = RoundDecimal(v, decimals, RoundMode::HalfEven, 7);
-  std::string_view fraction = d.FractionDigits();
+namespace {
+
+// The decimals that keep 7 significant digits of `v` (trailing zeros go
+// afterwards).
+int SevenDigitDecimals(double v) {
+  if (v == 0) return 0;
+  const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  return std::max(0, 6 - magnitude);
+}
+
+// The text of rounded digits: sign, integer part (a 0 when empty), and the
+// decimals without trailing zeros.
+std::size_t WriteShortDigits(char* out, const RoundedDigits& d) {
+  std::string_view fraction = d.Fraction;
   while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  const std::string_view integer = d.IntegerDigits();
-  std::string text;
-  text.reserve(integer.size() + fraction.size() + 3);
-  if (d.Negative && !d.IsZero()) text += '-';
-  if (integer.empty()) {
-    text += '0';
+  std::size_t n = 0;
+  if (d.Negative && !d.Zero) out[n++] = '-';
+  if (d.Integer.empty()) {
+    out[n++] = '0';
   } else {
-    text += integer;
+    n += d.Integer.copy(out + n, d.Integer.size());
   }
   if (!fraction.empty()) {
-    text += '.';
-    text += fraction;
+    out[n++] = '.';
+    n += fraction.copy(out + n, fraction.size());
   }
-  return text;
+  return n;
+}
+
+}  // namespace
+
+namespace numbers_detail {
+
+char* WriteShortestFractionBefore(char* end, float value) {
+  char text[ShortestFloatRoom];
+  std::size_t n = 1;
+  text[0] = '0';
+  if (std::isfinite(value)) {
+    const double v = value;
+    char room[DigitRoom];
+    n = WriteShortDigits(text,
+                         RoundToDigits(v, SevenDigitDecimals(v), RoundMode::HalfEven, room, 7));
+  }
+  return std::copy_backward(text, text + n, end);
+}
+
+}  // namespace numbers_detail
+
+std::string ShortestFloatText(float value) {
+  char text[ShortestFloatRoom];
+  char* const end = text + ShortestFloatRoom;
+  return std::string(WriteShortestFloatTextBefore(end, value), end);
+}
+
+std::string ShortestFloatTextExact(float value) {
+  if (!std::isfinite(value)) return "0";
+  const double v = value;
+  const FixedDecimal d = RoundDecimalExact(v, SevenDigitDecimals(v), RoundMode::HalfEven, 7);
+  char text[ShortestFloatRoom];
+  return std::string(text, WriteShortDigits(text, DigitsOf(d)));
 }
 
 }  // namespace kodra

@@ -3,10 +3,13 @@
 // shortest text of a float.
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
+
+#include "text/DigitPairs.h"
 
 namespace kodra {
 
@@ -44,8 +47,41 @@ double RoundHalfAwayFromZero(double value, int decimals);
 
 // The shortest text of a 32-bit float as the program writes distances:
 // at most 7 significant digits, no trailing zeros, no trailing point, a
-// leading 0 kept (0.5, 12.5, 120, 1320.5).
+// leading 0 kept (0.5, 12.5, 120, 1320.5). Not-a-number and infinite
+// values give "0".
 std::string ShortestFloatText(float value);
+
+// Room for any ShortestFloatText: a sign, "0." and 51 decimals of the
+// smallest float.
+inline constexpr std::size_t ShortestFloatRoom = 64;
+
+namespace numbers_detail {
+// Values that are not whole numbers below 10^7.
+char* WriteShortestFractionBefore(char* end, float value);
+}  // namespace numbers_detail
+
+// ShortestFloatText written so that it ends just before `end` (with
+// ShortestFloatRoom characters of room before it); returns where it
+// begins. Inline for whole numbers below 10^7 (most distances), which are
+// their own 7-digit form: the data graph writes one for every gauge.
+inline char* WriteShortestFloatTextBefore(char* end, float value) {
+  const double v = value;
+  if (std::fabs(v) < 1e7) {
+    const auto whole = static_cast<std::int32_t>(v);
+    if (whole == v) {
+      // -0 is written 0.
+      const bool negative = whole < 0;
+      char* begin = PutNumberBefore(end, static_cast<std::uint32_t>(negative ? -whole : whole));
+      if (negative) *--begin = '-';
+      return begin;
+    }
+  }
+  return numbers_detail::WriteShortestFractionBefore(end, value);
+}
+
+// The same by the printed digits alone, without the shortcuts: slower, kept
+// to check the fast text against.
+std::string ShortestFloatTextExact(float value);
 
 // Inline: the layout map converts a point number for every cell.
 template <class T>
@@ -55,7 +91,12 @@ Converted<T> ToWhole(double value) {
     out.Error = NumberError::Overflow;
     return out;
   }
-  const double rounded = std::nearbyint(value);  // default mode: halves to even
+  // Halves to even (the default rounding mode); a whole number (as counts
+  // and point numbers mostly are) is its own.
+  const double rounded =
+      std::fabs(value) < 0x1p52 && static_cast<double>(static_cast<std::int64_t>(value)) == value
+          ? value
+          : std::nearbyint(value);
   if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
       rounded > static_cast<double>(std::numeric_limits<T>::max())) {
     out.Error = NumberError::Overflow;

@@ -1,13 +1,8 @@
 #include "text/TextHelpers.h"
 
-namespace kodra {
+#include <cstring>
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
+namespace kodra {
 
 Align AlignFromCode(std::string_view code) {
   switch (code.empty() ? '\0' : code.front()) {
@@ -21,23 +16,63 @@ Align AlignFromCode(std::string_view code) {
   }
 }
 
+namespace {
+
+// Where the text goes in its column of `width` (at least its length), or
+// nothing for Align::None (no fill).
+std::size_t FillBefore(std::size_t d, Align align) {
+  switch (align) {
+    case Align::Right: return d;
+    case Align::Centre: return (d + 1) / 2;
+    case Align::Left:
+    case Align::None: break;
+  }
+  return 0;
+}
+
+std::string_view Cut(std::string_view text, std::size_t width) {
+  const std::string_view t = TrimBlanks(text);
+  return t.size() > width ? t.substr(0, width) : t;
+}
+
+}  // namespace
+
+void PutJustified(char* column, std::string_view text, std::size_t width, Align align) {
+  const std::string_view t = Cut(text, width);
+  if (!t.empty()) std::memcpy(column + FillBefore(width - t.size(), align), t.data(), t.size());
+}
+
 void AppendJustified(std::string& out, std::string_view text, std::int16_t width, Align align,
                      char fill) {
   if (width <= 0) return;
   const auto w = static_cast<std::size_t>(width);
-  std::string_view t = TrimBlanks(text);
-  if (t.size() > w) t = t.substr(0, w);
-  const std::size_t d = w - t.size();
-  std::size_t before = 0;  // fill characters in front of the text
-  switch (align) {
-    case Align::Right: before = d; break;
-    case Align::Left: before = 0; break;
-    case Align::Centre: before = (d + 1) / 2; break;
-    case Align::None: out.append(t); return;
+  const std::string_view t = Cut(text, w);
+  if (align == Align::None) {
+    out.append(t);
+    return;
   }
   const std::size_t start = out.size();
   out.append(w, fill);
-  t.copy(out.data() + start + before, t.size());
+  t.copy(out.data() + start + FillBefore(w - t.size(), align), t.size());
+}
+
+void JustifyFrom(std::string& text, std::size_t start, std::int16_t width, Align align, char fill) {
+  if (width <= 0) {
+    text.resize(start);
+    return;
+  }
+  const auto w = static_cast<std::size_t>(width);
+  const std::string_view written = std::string_view(text).substr(start);
+  const std::string_view t = Cut(written, w);
+  const std::size_t length = t.size();
+  if (length > 0 && t.data() != written.data()) {
+    text.erase(start, static_cast<std::size_t>(t.data() - written.data()));
+  }
+  text.resize(start + length);
+  if (align == Align::None) return;
+  const std::size_t before = FillBefore(w - length, align);
+  if (before > 0) text.insert(start, before, fill);
+  text.append(w - length - before, fill);
 }
 
 std::string Justify(std::string_view text, std::int16_t width, Align align, char fill) {

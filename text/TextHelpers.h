@@ -2,15 +2,34 @@
 // Blanks around record text, and the column layout of the fixed-pitch
 // report and summary texts.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace kodra {
 
 // `text` without blanks (character 32) at either end; tabs and line breaks
-// are kept.
-std::string_view TrimBlanks(std::string_view text);
+// are kept. Inline: every field read and every column trims.
+inline std::string_view TrimBlanks(std::string_view text) {
+  // Record fields of up to 500 characters are blank-padded (a field never
+  // typed in is all blanks): both ends are looked at eight characters at a
+  // time first.
+  constexpr std::uint64_t EightBlanks = 0x2020202020202020;
+  auto eightBlanks = [](const char* at) {
+    std::uint64_t eight;
+    std::memcpy(&eight, at, sizeof eight);
+    return eight == EightBlanks;
+  };
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (last - first >= 8 && eightBlanks(first)) first += 8;
+  while (first != last && *first == ' ') ++first;
+  while (last - first >= 8 && eightBlanks(last - 8)) last -= 8;
+  while (last != first && last[-1] == ' ') --last;
+  return std::string_view(first, static_cast<std::size_t>(last - first));
+}
 
 // The edge of its column a text is laid against; the fill goes on the
 // other side (or both). The program's one-letter codes name the side that
@@ -32,5 +51,14 @@ std::string Justify(std::string_view text, std::int16_t width, Align align, char
 // Justify, appended to `out` without a temporary.
 void AppendJustified(std::string& out, std::string_view text, std::int16_t width, Align align,
                      char fill = ' ');
+
+// Justify of what `text` holds from `start` on, in place: a column made of
+// several pieces appended one after the other, laid out as a whole.
+void JustifyFrom(std::string& text, std::size_t start, std::int16_t width, Align align,
+                 char fill = ' ');
+
+// Justify (with fill on one side or both, not Align::None) into a column
+// that already holds `width` blanks at `column`: only the text is written.
+void PutJustified(char* column, std::string_view text, std::size_t width, Align align);
 
 }  // namespace kodra

@@ -14,9 +14,9 @@ std::optional<double> ApplicationRateAtLastTower(CenterPivotRecord& record) {
     const bool noOverhang = TestBlank(record.LengthOverhang);
     const bool noSprinkler = TestBlank(record.RadiusLastSprinkler);
     if (flow == 0 || noTower || noOverhang || noSprinkler) return std::nullopt;
-    const double radius = ConvertNumber(ReadField(record.DistanceToTower)) +
-                          ConvertNumber(ReadField(record.LengthOverhang));
-    const double wetted = ConvertNumber(ReadField(record.RadiusLastSprinkler));
+    const double radius = ConvertNumber(FieldView(record.DistanceToTower)) +
+                          ConvertNumber(FieldView(record.LengthOverhang));
+    const double wetted = ConvertNumber(FieldView(record.RadiusLastSprinkler));
     return Divide(CheckFinite(flow * 122.5), CheckFinite(radius * wetted));
   } catch (const AnalysisFailure&) {
     return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-#include <utility>
 
 #include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
@@ -15,6 +14,7 @@ namespace kodra {
 namespace {
 
 constexpr std::int16_t LeftColumn = 38;
+constexpr NumberPattern Thousands("#,###");
 
 // Both values converted, or nothing.
 std::optional<double> SumOf(std::string_view a, std::string_view b) {
@@ -24,104 +24,101 @@ std::optional<double> SumOf(std::string_view a, std::string_view b) {
   return x.Value + y.Value;
 }
 
-}  // namespace
-
-std::string CenterPivotHeaderText(const CenterPivotRecord& record,
-                                  const CenterPivotResults& results, const UserRecord& user,
-                                  const std::string& fileName) {
-  std::string text;
-  AppendLine(text, "");
-  AppendLine(text, Justify(results.Title, ReportWidth, Align::Centre));
-  text += Rule();
-  AppendLine(text, Justify("Date of Test: " + ReadField(record.DateOfTest), 32, Align::Left));
-  AppendLine(text, "File Name:" + std::string(TrimBlanks(fileName)));
-  text += Rule();
-
-  const std::string cityStateZip =
-      std::string(TrimBlanks(ReadField(record.ClientCity) + ", " + ReadField(record.ClientState) +
-                             " " + ReadField(record.ClientZip)));
-  const std::pair<std::string, std::string> rows[] = {
-      {"Test Conducted For:", "For Further Information Contact:"},
-      {ReadField(record.ClientName), ReadField(user.UserName)},
-      {ReadField(record.FarmName), ReadField(user.Company)},
-      {ReadField(record.ClientAddress), ReadField(user.Address)},
-      {cityStateZip, ReadField(user.CityStateZip)},
-      {ReadField(record.ClientCounty) + " County", "E-Mail: " + ReadField(user.EMail)},
-      {ReadField(record.ClientPhone), ReadField(user.Phone)},
-  };
-  for (const auto& [left, right] : rows)
-    AppendLine(text, Justify(left, LeftColumn, Align::Left) + right);
-  text += Rule();
-  return text;
+// "label" and the field's text as a line, when the field is not blank
+// (its trimmed text is written back).
+template <std::size_t N>
+void ItemUnlessBlank(std::string& text, std::string_view label, char (&field)[N]) {
+  const std::string_view value = TakeFieldView(field);
+  if (!value.empty()) AppendLine(text, label, value);
 }
 
-std::string FieldInformationText(CenterPivotRecord& record, const CenterPivotResults& results) {
-  std::string text;
+// "label" and the field's text as a line, unless the field holds the
+// prompt of its list.
+template <std::size_t N>
+void ItemUnlessPrompt(std::string& text, std::string_view label, const char (&field)[N],
+                      std::string_view prompt) {
+  const std::string_view value = FieldView(field);
+  if (value != prompt) AppendLine(text, label, value);
+}
+
+}  // namespace
+
+void AppendCenterPivotHeader(std::string& text, const CenterPivotRecord& record,
+                             const CenterPivotResults& results, const UserRecord& user,
+                             std::string_view fileName) {
+  AppendLine(text);
+  AppendJustified(text, results.Title, ReportWidth, Align::Centre);
+  AppendLine(text);
+  text += Rule();
+  const std::size_t date = text.size();
+  text.append("Date of Test: ").append(FieldView(record.DateOfTest));
+  JustifyFrom(text, date, 32, Align::Left);
+  AppendLine(text);
+  AppendLine(text, "File Name:", TrimBlanks(fileName));
+  text += Rule();
+
+  AppendTwoColumns(text, LeftColumn, {"Test Conducted For:"}, {"For Further Information Contact:"});
+  AppendTwoColumns(text, LeftColumn, {FieldView(record.ClientName)}, {FieldView(user.UserName)});
+  AppendTwoColumns(text, LeftColumn, {FieldView(record.FarmName)}, {FieldView(user.Company)});
+  AppendTwoColumns(text, LeftColumn, {FieldView(record.ClientAddress)}, {FieldView(user.Address)});
+  AppendTwoColumns(text, LeftColumn,
+                   {FieldView(record.ClientCity), ", ", FieldView(record.ClientState), " ",
+                    FieldView(record.ClientZip)},
+                   {FieldView(user.CityStateZip)});
+  AppendTwoColumns(text, LeftColumn, {FieldView(record.ClientCounty), " County"},
+                   {"E-Mail: ", FieldView(user.EMail)});
+  AppendTwoColumns(text, LeftColumn, {FieldView(record.ClientPhone)}, {FieldView(user.Phone)});
+  text += Rule();
+}
+
+void AppendFieldInformation(std::string& text, CenterPivotRecord& record,
+                            const CenterPivotResults& results) {
   AppendLine(text, "Field Information");
-  if (!TestBlank(record.FieldName))
-    AppendLine(text, "Field Name:      " + ReadField(record.FieldName));
+  ItemUnlessBlank(text, "Field Name:      ", record.FieldName);
   double estimate = 0;
-  if (!TestBlank(record.TotalAcres)) {
-    const Converted<double> acres = ToNumber(ReadField(record.TotalAcres));
+  const std::string_view acresText = TakeFieldView(record.TotalAcres);
+  if (!acresText.empty()) {
+    const Converted<double> acres = ToNumber(acresText);
     if (acres.Ok()) {
       estimate = acres.Value;
-      AppendLine(text, "Estimated Acres: " + Format(estimate, "#,###"));
+      AppendLine(text, "Estimated Acres: ", FormattedNumber(estimate, Thousands));
     }
   }
   const float irrigated = results.IrrigatedAcres;
-  if (irrigated > 0) AppendLine(text, "Irrigated Acres: " + Format(irrigated, "#,###"));
+  if (irrigated > 0) AppendLine(text, "Irrigated Acres: ", FormattedNumber(irrigated, Thousands));
   if (estimate > 0 && irrigated > 0 &&
       RoundToSingle(std::fabs(estimate - irrigated) / estimate) > 0.1f) {
     AppendLine(text,
                "Calculated acres is more/less than 10% of estimated "
                "acres which could cause errors in data output.");
   }
-  const std::string soilType = ReadField(record.SoilType);
-  if (soilType != "Choose Soil Type") AppendLine(text, "Soil Type: " + soilType);
-  const std::string soilSlope = ReadField(record.SoilSlope);
-  if (soilSlope != "Soil Slope") AppendLine(text, "Soil Slope: " + soilSlope);
-  const std::string tillage = ReadField(record.CommonTillage);
-  if (tillage != "Choose Common Tillage") AppendLine(text, "Common Tillage: " + tillage);
-  if (!TestBlank(record.Crops)) AppendLine(text, "Predominate Crops: " + ReadField(record.Crops));
-  if (!TestBlank(record.FieldComments)) {
-    AppendLine(text, "Comments (field): " + ReadField(record.FieldComments));
-  }
+  ItemUnlessPrompt(text, "Soil Type: ", record.SoilType, "Choose Soil Type");
+  ItemUnlessPrompt(text, "Soil Slope: ", record.SoilSlope, "Soil Slope");
+  ItemUnlessPrompt(text, "Common Tillage: ", record.CommonTillage, "Choose Common Tillage");
+  ItemUnlessBlank(text, "Predominate Crops: ", record.Crops);
+  ItemUnlessBlank(text, "Comments (field): ", record.FieldComments);
   text += Rule();
-  return text;
 }
 
-std::string SystemInformationText(CenterPivotRecord& record) {
-  std::string text;
+void AppendSystemInformation(std::string& text, CenterPivotRecord& record) {
   AppendLine(text, "System Information");
-  const std::string manufacturer = ReadField(record.SystemManufacturer);
-  if (manufacturer != "Select Manufacturer")
-    AppendLine(text, "System Manufacturer: " + manufacturer);
-  const std::string sprinkler = ReadField(record.TypeSprinkler);
-  if (sprinkler != "Select Type Sprinkler") AppendLine(text, "Type Sprinkler: " + sprinkler);
-  const std::string systemAge = ReadField(record.SystemAge);
-  if (systemAge.size() > 1) AppendLine(text, "System Age: " + systemAge);
-  const bool noTower = TestBlank(record.DistanceToTower);
-  const bool noOverhang = TestBlank(record.LengthOverhang);
-  if (!noTower && !noOverhang) {
-    const auto length = SumOf(ReadField(record.DistanceToTower), ReadField(record.LengthOverhang));
-    if (length) AppendLine(text, "System Length " + Format(*length, "#,###"));
+  ItemUnlessPrompt(text, "System Manufacturer: ", record.SystemManufacturer, "Select Manufacturer");
+  ItemUnlessPrompt(text, "Type Sprinkler: ", record.TypeSprinkler, "Select Type Sprinkler");
+  const std::string_view systemAge = FieldView(record.SystemAge);
+  if (systemAge.size() > 1) AppendLine(text, "System Age: ", systemAge);
+  const std::string_view tower = TakeFieldView(record.DistanceToTower);
+  const std::string_view overhang = TakeFieldView(record.LengthOverhang);
+  if (!tower.empty() && !overhang.empty()) {
+    const auto length = SumOf(tower, overhang);
+    if (length) AppendLine(text, "System Length ", FormattedNumber(*length, Thousands));
   }
-  if (!TestBlank(record.EstFlowRate)) {
-    AppendLine(text, "Estimated Flow Rate: " + ReadField(record.EstFlowRate));
-  }
-  if (!TestBlank(record.EstimatedPressure)) {
-    AppendLine(text, "Estimated Pressure: " + ReadField(record.EstimatedPressure));
-  }
-  if (!TestBlank(record.MeasuredFlowRate)) {
-    AppendLine(text, "Measured Flow Rate:  " + ReadField(record.MeasuredFlowRate));
-  }
-  if (!TestBlank(record.MeasuredPressure)) {
-    AppendLine(text, "Measured Pressure:  " + ReadField(record.MeasuredPressure));
-  }
-  const std::string times = ReadField(record.OperatingTimes);
-  if (times.size() > 1) AppendLine(text, "Operation Times: " + times);
+  ItemUnlessBlank(text, "Estimated Flow Rate: ", record.EstFlowRate);
+  ItemUnlessBlank(text, "Estimated Pressure: ", record.EstimatedPressure);
+  ItemUnlessBlank(text, "Measured Flow Rate:  ", record.MeasuredFlowRate);
+  ItemUnlessBlank(text, "Measured Pressure:  ", record.MeasuredPressure);
+  const std::string_view times = FieldView(record.OperatingTimes);
+  if (times.size() > 1) AppendLine(text, "Operation Times: ", times);
   text += Rule();
-  return text;
 }
 
 }  // namespace kodra

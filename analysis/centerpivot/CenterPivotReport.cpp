@@ -7,6 +7,16 @@
 #include "analysis/centerpivot/DataGraph.h"
 
 namespace kodra {
+namespace {
+
+// Room for the whole report at once: about 7,000 characters around the
+// chart (the comments field may add 2,000 more) and one line of at most
+// 80 characters per gauge.
+std::size_t ReportReserve(int gauges) {
+  return 10 * 1024 + 80 * static_cast<std::size_t>(gauges > 0 ? gauges : 0);
+}
+
+}  // namespace
 
 CenterPivotReport BuildCenterPivotReport(CenterPivotRecord& record, const UserRecord& user,
                                          const ReportContext& context, const MessageFn& show) {
@@ -16,15 +26,16 @@ CenterPivotReport BuildCenterPivotReport(CenterPivotRecord& record, const UserRe
   }
   ReportText& report = built.Report;
   const CenterPivotResults& results = built.Results;
-  report.Text.reserve(32 * 1024);  // a 300-gauge report is about 24,000 characters
-  report.Add(CenterPivotHeaderText(record, results, user, context.FileName));
-  report.Add(FieldInformationText(record, results));
-  report.Add(SystemInformationText(record));
-  report.Add(ResultsText(record, results));
+  std::string& text = report.Text;
+  text.reserve(ReportReserve(results.GaugeCount));
+  AppendCenterPivotHeader(text, record, results, user, context.FileName);
+  AppendFieldInformation(text, record, results);
+  AppendSystemInformation(text, record);
+  AppendResults(text, record, results);
   DataGraphSummary(report, record, results);
   PercentTimerAnalysis(report, record, results);
-  report.Add(UniformityAnalysisText(results));
-  report.Add(OtherCommentsText(record));
+  AppendUniformityAnalysis(text, results);
+  AppendOtherComments(text, record);
   return built;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/centerpivot/CenterPivotResultsText.h"
 
+#include <cstring>
+
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
 #include "analysis/common/SingleFloat.h"
@@ -13,66 +15,94 @@ namespace kodra {
 namespace {
 
 constexpr std::int16_t TimerColumn = 25;
+constexpr NumberPattern TwoDecimals("0.00");
+constexpr NumberPattern Whole("##");
+constexpr NumberPattern Percent("00");
+constexpr NumberPattern Gpm("#,###.00");
+constexpr NumberPattern Efficiency("##.00");
+constexpr NumberPattern WholePercent("00%");
+constexpr NumberPattern Timer("###");
+constexpr NumberPattern Hours("##0.00");
+constexpr NumberPattern UpToTwoDecimals("##.##");
 
-std::string Cells(std::string_view a, std::string_view b, std::string_view c,
-                  std::int16_t lastWidth = TimerColumn) {
-  return Justify(a, TimerColumn, Align::Centre) + Justify(b, TimerColumn, Align::Centre) +
-         Justify(c, lastWidth, Align::Centre);
+// One row of the timer table: three centred cells (the last one at most
+// TimerColumn wide), laid out in blanks on the stack and appended at once.
+void Cells(std::string& text, std::string_view a, std::string_view b, std::string_view c,
+           std::int16_t lastWidth = TimerColumn) {
+  constexpr std::size_t Width = TimerColumn;
+  char row[3 * Width + 2];
+  std::memset(row, ' ', sizeof row);
+  PutJustified(row, a, Width, Align::Centre);
+  PutJustified(row + Width, b, Width, Align::Centre);
+  const auto last = static_cast<std::size_t>(lastWidth);
+  PutJustified(row + 2 * Width, c, last, Align::Centre);
+  row[2 * Width + last] = '\r';
+  row[2 * Width + last + 1] = '\n';
+  text.append(row, 2 * Width + last + 2);
+}
+
+void AppendParagraphEnd(std::string& text) {
+  text += CRLF;
+  text += CRLF;
 }
 
 }  // namespace
 
-std::string ApplicationRateText(CenterPivotRecord& record) {
-  const std::optional<double> rate = ApplicationRateAtLastTower(record);
-  if (!rate) return {};
-  return "Application Rate at Last Tower: " + Format(*rate, "0.00") + std::string(CRLF);
-}
-
-std::string ResultsText(CenterPivotRecord& record, const CenterPivotResults& results) {
-  std::string text;
-  AppendLine(text, "Average Depth:           " + Format(results.AverageDepth, "0.00") + " inches");
-  if (!TestBlank(record.PercentTimer)) {
-    const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
-    if (timer.Ok()) AppendLine(text, "System Timer Setting:    " + Format(timer.Value, "##") + "%");
+void AppendResults(std::string& text, CenterPivotRecord& record,
+                   const CenterPivotResults& results) {
+  AppendLine(text, "Average Depth:           ", FormattedNumber(results.AverageDepth, TwoDecimals),
+             " inches");
+  const std::string_view timerText = TakeFieldView(record.PercentTimer);
+  if (!timerText.empty()) {
+    const Converted<double> timer = ToNumber(timerText);
+    if (timer.Ok()) {
+      AppendLine(text, "System Timer Setting:    ", FormattedNumber(timer.Value, Whole), "%");
+    }
   }
   if (results.CalculatedFlowRate > 0) {
-    AppendLine(text, "Calculated Flow Rate:           " +
-                         Format(results.CalculatedFlowRate, "#,###.00") + " GPM");
+    AppendLine(text,
+               "Calculated Flow Rate:           ", FormattedNumber(results.CalculatedFlowRate, Gpm),
+               " GPM");
   }
   if (results.ApplicationEfficiency > 0) {
-    AppendLine(text, "Water Application Efficiency:   " +
-                         Format(results.ApplicationEfficiency * 100.0, "##.00") + "%");
+    AppendLine(text, "Water Application Efficiency:   ",
+               FormattedNumber(results.ApplicationEfficiency * 100.0, Efficiency), "%");
   }
-  text += ApplicationRateText(record);
-  AppendLine(text, "");
+  if (const std::optional<double> rate = ApplicationRateAtLastTower(record)) {
+    AppendLine(text, "Application Rate at Last Tower: ", FormattedNumber(*rate, TwoDecimals));
+  }
+  AppendLine(text);
   AppendLine(text, "Cooeficients of Uniformity");
-  AppendLine(text, "Christiansen Method       CU = " + Format(results.ChristiansenCU, "00") + "%");
-  AppendLine(text, "Heermann and Hein Method  CU = " + Format(results.HeermannHeinCU, "00") + "%");
-  AppendLine(text, "Low Quarter Distribution  CU = " + Format(results.LowQuarterDU, "00") + "%");
+  AppendLine(text,
+             "Christiansen Method       CU = ", FormattedNumber(results.ChristiansenCU, Percent),
+             "%");
+  AppendLine(text,
+             "Heermann and Hein Method  CU = ", FormattedNumber(results.HeermannHeinCU, Percent),
+             "%");
+  AppendLine(
+      text, "Low Quarter Distribution  CU = ", FormattedNumber(results.LowQuarterDU, Percent), "%");
   text += Rule();
-  return text;
 }
 
 void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,
                           const CenterPivotResults& results) {
   const std::optional<PercentTimerRows> chart = PercentTimerChart(record, results);
   if (!chart) return;
-  report.Line("Percent Timer Analysis");
-  report.Line();
-  report.Line(Cells("Timer", "Average", "Time For"));
-  report.Line(Cells("Setting", "Inches", "Full Circle"));
-  report.Line(Cells("Percent", "Applied", "Hours"));
-  report.Line(Cells("============", "============", "============"));
+  std::string& text = report.Text;
+  AppendLine(text, "Percent Timer Analysis");
+  AppendLine(text);
+  Cells(text, "Timer", "Average", "Time For");
+  Cells(text, "Setting", "Inches", "Full Circle");
+  Cells(text, "Percent", "Applied", "Hours");
+  Cells(text, "============", "============", "============");
   for (const PercentTimerRow& row : *chart) {
-    report.Line(Cells(Format(row.Timer, "###"), Format(row.Inches, "0.00"),
-                      Format(row.Hours, "##0.00"), 24));
+    Cells(text, FormattedNumber(row.Timer, Timer), FormattedNumber(row.Inches, TwoDecimals),
+          FormattedNumber(row.Hours, Hours), 24);
   }
-  report.Add(Rule());
+  text += Rule();
 }
 
-std::string UniformityAnalysisText(const CenterPivotResults& results) {
-  const std::string paragraphEnd = std::string(CRLF) + std::string(CRLF);
-  std::string text;
+void AppendUniformityAnalysis(std::string& text, const CenterPivotResults& results) {
   AppendLine(text, "Uniformity Analysis:");
 
   text +=
@@ -81,7 +111,8 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
       "simplest expression to calculate. An acceptable uniformity "
       "coefficient is one greater than 80%. Your Christensen uniformity "
       "coefficient is ";
-  text += Format(results.ChristiansenCU / 100.0, "00%") + ". ";
+  AppendFormatted(text, results.ChristiansenCU / 100.0, WholePercent);
+  text += ". ";
   if (results.ChristiansenCU < 80) {
     text +=
         "Since your coefficient is below 80% measures should be taken "
@@ -95,13 +126,13 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
         "Since your coefficient is above 80% no specific "
         "recommendations for improvement are being made. ";
   }
-  text += paragraphEnd;
+  AppendParagraphEnd(text);
 
   text += ColouredPointsParagraph();
-  text += paragraphEnd;
+  AppendParagraphEnd(text);
 
-  text += LowQuarterParagraph(results.LowQuarterDU);
-  text += paragraphEnd;
+  AppendLowQuarterParagraph(text, results.LowQuarterDU);
+  AppendParagraphEnd(text);
 
   if (results.ApplicationEfficiency > 0) {
     const double percent = results.ApplicationEfficiency * 100.0;
@@ -111,7 +142,8 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
         "to the crop. WAE varies depending on the type sprinkler package, "
         "time of day, and prevailing weather (wind) conditions. A WAE "
         "greater than 80% is desirable. Your WAE of ";
-    text += Format(percent, "##.##") + "% indicates that ";
+    AppendFormatted(text, percent, UpToTwoDecimals);
+    text += "% indicates that ";
     if (RoundToSingle(percent) < 80) {
       text +=
           "improvements are indicated. To find out what specific "
@@ -122,20 +154,16 @@ std::string UniformityAnalysisText(const CenterPivotResults& results) {
     } else {
       text += "improvements are not necessarily indicated.";
     }
-    text += paragraphEnd;
+    AppendParagraphEnd(text);
   }
   text += Rule();
-  return text;
 }
 
-std::string OtherCommentsText(const CenterPivotRecord& record) {
-  std::string text;
+void AppendOtherComments(std::string& text, const CenterPivotRecord& record) {
   AppendLine(text, "Other Comments / Recomendations:");
-  text += StoredField(record.OtherComments);
-  text += CRLF;
-  text += CRLF;
+  text += StoredFieldView(record.OtherComments);
+  AppendParagraphEnd(text);
   text += Rule();
-  return text;
 }
 
 }  // namespace kodra

@@ -1,7 +1,8 @@
 #pragma once
 // The results section of the center pivot report and the tables and text
 // that follow the chart: the percent-timer analysis, the uniformity
-// narrative and the other comments.
+// narrative and the other comments. Each is appended to the report text
+// with CR LF line ends.
 
 #include <string>
 
@@ -12,14 +13,10 @@
 namespace kodra {
 
 // Average depth, timer setting, calculated flow rate, water application
-// efficiency, application rate at the last tower and the three
-// coefficients of uniformity. A timer setting that is not a number is left
-// out.
-std::string ResultsText(CenterPivotRecord& record, const CenterPivotResults& results);
-
-// "Application Rate at Last Tower: " and the rate, as a line; empty when
-// the rate is not available.
-std::string ApplicationRateText(CenterPivotRecord& record);
+// efficiency, application rate at the last tower (when it is available)
+// and the three coefficients of uniformity. A timer setting that is not a
+// number is left out.
+void AppendResults(std::string& text, CenterPivotRecord& record, const CenterPivotResults& results);
 
 // Appends the percent-timer table to `report`; nothing when the chart is
 // not available.
@@ -27,9 +24,9 @@ void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,
                           const CenterPivotResults& results);
 
 // What the uniformity figures and the efficiency mean for this system.
-std::string UniformityAnalysisText(const CenterPivotResults& results);
+void AppendUniformityAnalysis(std::string& text, const CenterPivotResults& results);
 
 // The comments and recommendations as typed, blank padding included.
-std::string OtherCommentsText(const CenterPivotRecord& record);
+void AppendOtherComments(std::string& text, const CenterPivotRecord& record);
 
 }  // namespace kodra

@@ -50,7 +50,7 @@ void VolumeTable(std::string& text, const CenterPivotRecord& record) {
 Expected<std::string> CenterPivotDataSummary(CenterPivotRecord& record,
                                              const ReportContext& context, const MessageFn&) {
   const std::string& fileName = context.FileName;
-  const std::string rule = Rule(SummaryRuleWidth);
+  const std::string_view rule = Rule(SummaryRuleWidth);
   std::string text;
   AppendLine(text, "");
   AppendLine(text, "");

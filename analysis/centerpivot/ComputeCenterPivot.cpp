@@ -20,16 +20,20 @@ constexpr double SquareFeetPerAcre = 43560;
 constexpr double GpmPerAcreInchPerHour = 453;
 
 // Each gauge's number and footage, and the depth its volume gives. All
-// or nothing.
+// or nothing: a depth that fails leaves every gauge at zero.
 void ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results) {
   const int n = results.GaugeCount;
-  const float diameter = ToSingle(ConvertNumber(ReadField(record.GaugeDiameter)));
-  auto gauges = results.Gauges;
-  for (int i = 1; i <= n; ++i) {
-    const GaugeEntry& entry = record.Gauges[i];
-    gauges[i] = {entry.Number, entry.Footage, DepthFromVolume(entry.Volume, diameter)};
+  const float diameter = ToSingle(ConvertNumber(FieldView(record.GaugeDiameter)));
+  int i = 1;
+  try {
+    for (; i <= n; ++i) {
+      const GaugeEntry& entry = record.Gauges[i];
+      results.Gauges[i] = {entry.Number, entry.Footage, DepthFromVolume(entry.Volume, diameter)};
+    }
+  } catch (const AnalysisFailure&) {
+    std::fill(results.Gauges.begin() + 1, results.Gauges.begin() + i, CenterPivotGauge{});
+    throw;
   }
-  results.Gauges = gauges;
 }
 
 // The largest depth, the average and the Christiansen CU.
@@ -78,17 +82,16 @@ void ComputeIrrigatedAcres(CenterPivotRecord& record, CenterPivotResults& result
     results.IrrigatedAcres = 0;
     return;
   }
-  const double radius = ConvertNumber(ReadField(record.DistanceToTower)) +
-                        ConvertNumber(ReadField(record.LengthOverhang)) +
-                        ConvertNumber(ReadField(record.EndGunRadius));
+  const double radius = ConvertNumber(FieldView(record.DistanceToTower)) +
+                        ConvertNumber(FieldView(record.LengthOverhang)) +
+                        ConvertNumber(FieldView(record.EndGunRadius));
   results.IrrigatedAcres = ToSingle(CircleAcres(radius));
 }
 
 // The low-quarter DU of the gauges' depths.
 void ComputeLowQuarter(CenterPivotResults& results) {
-  std::vector<float> depths;
-  depths.reserve(results.GaugeCount);
-  for (int i = 1; i <= results.GaugeCount; ++i) depths.push_back(results.Gauges[i].Depth);
+  std::vector<float> depths(static_cast<std::size_t>(std::max<int>(results.GaugeCount, 0)));
+  for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = results.Gauges[i + 1].Depth;
   results.LowQuarterDU = LowQuarterPercent(std::move(depths), results.AverageDepth);
 }
 
@@ -105,12 +108,12 @@ double FlowFromDepth(double acres, double inches, double hours) {
 void ComputeFlowRate(CenterPivotRecord& record, CenterPivotResults& results) {
   results.CalculatedFlowRate = 0;
   try {
-    const double timer = ConvertNumber(ReadField(record.PercentTimer));
+    const double timer = ConvertNumber(FieldView(record.PercentTimer));
     const double speed = SpeedAtFullTimer(record);
     const double hoursAtFull = Divide(LastTowerCircumference(record), speed);
     const double hours = Divide(hoursAtFull, timer / 100.0);
     double acres = 0;
-    if (!TestBlank(record.TotalAcres)) acres = ConvertNumber(ReadField(record.TotalAcres));
+    if (!TestBlank(record.TotalAcres)) acres = ConvertNumber(FieldView(record.TotalAcres));
     if (results.IrrigatedAcres > 0) acres = results.IrrigatedAcres;
     if (acres != 0 && results.AverageDepth != 0 && hours != 0) {
       results.CalculatedFlowRate = ToSingle(FlowFromDepth(acres, results.AverageDepth, hours));

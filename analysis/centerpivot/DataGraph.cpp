@@ -1,6 +1,8 @@
 #include "analysis/centerpivot/DataGraph.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "analysis/common/ColourBand.h"
 #include "analysis/common/SingleFloat.h"
@@ -50,23 +52,32 @@ constexpr TickRow TickRows[] = {
     {10, 5, {2, 4, 6, 8, 10}},
 };
 
-// Puts the average's "|" at `position` (from 1) of a chart piece, in place,
-// padding a shorter piece with blanks; no mark without a position.
-void OverwriteAt(std::string& text, int position) {
+constexpr NumberPattern TwoDecimals("0.00");
+constexpr NumberPattern Timer("###");
+
+// The longest bar a line is put together with in one piece (a chart is 60
+// characters wide), followed by as many blanks.
+constexpr std::size_t BarRoom = 64;
+constexpr char BarsThenBlanks[] =
+    "################################################################"
+    "                                                                ";
+static_assert(sizeof BarsThenBlanks == 2 * BarRoom + 1);
+
+// Where the `width` characters of a right-justified column begin, for a
+// text written from the right into [begin, end) behind at least `width`
+// blanks: the text cut to its first `width` characters when longer.
+const char* ColumnOf(const char* begin, const char* end, std::size_t width) {
+  return static_cast<std::size_t>(end - begin) > width ? begin : end - width;
+}
+
+// Puts the average's "|" at `position` (from 1) of the chart piece that
+// begins at `start` of `text`, padding a shorter piece with blanks; no mark
+// without a position.
+void MarkAt(std::string& text, std::size_t start, int position) {
   if (position < 1) return;
-  const auto at = static_cast<std::size_t>(position);
+  const std::size_t at = start + static_cast<std::size_t>(position);
   if (text.size() < at) text.resize(at, ' ');
   text[at - 1] = '|';
-}
-
-std::string Marked(std::string text, int position) {
-  OverwriteAt(text, position);
-  return text;
-}
-
-std::string TimerSettingText(const CenterPivotRecord& record) {
-  const Converted<double> timer = ToNumber(ReadField(record.PercentTimer));
-  return timer.Ok() ? Format(timer.Value, "###") : std::string();
 }
 
 }  // namespace
@@ -117,61 +128,108 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   const GraphScale scale = ComputeGraphScale(results.MaximumDepth);
   if (scale.Count == 0) return;
   const float average = results.AverageDepth;
+  std::string& text = report.Text;
 
-  report.Line("Data and Graph Summary");
-  report.Line();
-  report.Line(Justify("Inches of Water (" + TimerSettingText(record) + "% timer setting)",
-                      ReportWidth, Align::Centre));
-  report.Line();
+  AppendLine(text, "Data and Graph Summary");
+  AppendLine(text);
+  const std::size_t title = text.size();
+  text += "Inches of Water (";
+  const Converted<double> timer = ToNumber(FieldView(record.PercentTimer));
+  if (timer.Ok()) AppendFormatted(text, timer.Value, Timer);
+  text += "% timer setting)";
+  JustifyFrom(text, title, ReportWidth, Align::Centre);
+  AppendLine(text);
+  AppendLine(text);
 
-  const int mark = static_cast<int>(BarText('#', GraphWidth, average, scale.Top).size());
+  const int mark = static_cast<int>(BarLength(GraphWidth, average, scale.Top));
   const int tickWidth = static_cast<int>(std::nearbyint(double{GraphWidth} / scale.Count));
   const auto w = static_cast<std::int16_t>(tickWidth);
 
-  std::string labels = Justify("0.00", 17, Align::Right);
+  AppendJustified(text, "0.00", 17, Align::Right);
   for (int i = 1; i <= scale.Count; ++i) {
-    labels += Justify(Format(scale.Ticks[i], "0.00"), w, Align::Right);
+    AppendJustified(text, FormattedNumber(scale.Ticks[i], TwoDecimals), w, Align::Right);
   }
-  report.Line(labels);
+  AppendLine(text);
 
-  std::string axis = std::string(14, ' ') + "|";
-  for (int i = 1; i <= scale.Count; ++i) axis += std::string(tickWidth - 1, '_') + "|";
-  report.Line(axis + "__");
+  text.append(14, ' ') += '|';
+  for (int i = 1; i <= scale.Count; ++i) text.append(tickWidth - 1, '_') += '|';
+  AppendLine(text, "__");
 
-  report.Line(" Feet   Meas  |" + Marked(" ", mark));
+  const std::size_t heading = text.size() + 15;
+  text += " Feet   Meas  | ";
+  MarkAt(text, heading, mark);
+  AppendLine(text);
 
   report.Marks.reserve(report.Marks.size() + static_cast<std::size_t>(results.GaugeCount));
   const ColourBand band(average);
+  // The bar (or the average's "|" beyond it) begins after the footage, the
+  // depth in brackets and " |".
+  constexpr std::size_t FootageColumn = 4;
+  constexpr std::size_t MeasuredColumn = 9;
+  constexpr std::size_t BarColumn = FootageColumn + MeasuredColumn + 2;
+  const std::size_t markEnd = mark >= 1 ? static_cast<std::size_t>(mark) : 0;
   for (int i = 1; i <= results.GaugeCount; ++i) {
     const CenterPivotGauge& gauge = results.Gauges[i];
     const float depth = gauge.Depth;
-    // The line is written in place: with 300 gauges this loop is most of
-    // the report's work.
-    std::string& text = report.Text;
-    AppendJustified(text, ShortestFloatText(gauge.Footage), 4, Align::Right);
-    std::string measured = Format(depth, "0.00");
-    measured.insert(measured.begin(), '(');
-    measured += ')';
-    AppendJustified(text, measured, 9, Align::Right);
-    text += " |";
-    const std::size_t start = text.size();
+    // Each line is put together on the stack and appended once: with 300
+    // gauges this loop is most of the report's work. The footage and the
+    // depth in brackets are written from the right behind blanks, so that
+    // either laid against the right edge of its column (cut to the column
+    // when longer, number texts having no blanks to trim) is one copy of
+    // the column's width.
+    char footage[ShortestFloatRoom];
+    char* const footageEnd = footage + sizeof footage;
+    std::memcpy(footageEnd - 8, "        ", 8);
+    const char* const footageText = WriteShortestFloatTextBefore(footageEnd, gauge.Footage);
+    char measured[FormattedRoom + 2];
+    char* const measuredEnd = measured + sizeof measured;
+    std::memcpy(measuredEnd - 16, "                ", 16);
+    measuredEnd[-1] = ')';
+    char* const measuredText = WriteFormattedBefore(measuredEnd - 1, depth, TwoDecimals) - 1;
+    *measuredText = '(';
     const std::size_t length = BarLength(GraphWidth, depth, scale.Top);
-    text.append(length, '#');
-    if (mark >= 1) {
-      const auto at = static_cast<std::size_t>(mark);
-      if (length < at) text.append(at - length, ' ');
-      text[start + at - 1] = '|';
+    const std::size_t barEnd = length > markEnd ? length : markEnd;
+
+    char line[BarColumn + BarRoom + 2];
+    std::memcpy(line, ColumnOf(footageText, footageEnd, FootageColumn), FootageColumn);
+    std::memcpy(line + FootageColumn, ColumnOf(measuredText, measuredEnd, MeasuredColumn),
+                MeasuredColumn);
+    line[BarColumn - 2] = ' ';
+    line[BarColumn - 1] = '|';
+    const std::size_t start = text.size();
+    if (barEnd <= BarRoom) {
+      // The bar and the blanks after it in one copy of fixed length.
+      std::memcpy(line + BarColumn, BarsThenBlanks + (BarRoom - length), BarRoom);
+      char* bar = line + BarColumn;
+      if (markEnd > 0) bar[markEnd - 1] = '|';
+      bar[barEnd] = '\r';
+      bar[barEnd + 1] = '\n';
+      text.append(line, BarColumn + barEnd + 2);
+    } else {
+      text.append(line, BarColumn);
+      text.append(length, '#');
+      text.append(barEnd - length, ' ');
+      if (markEnd > 0) text[start + BarColumn + markEnd - 1] = '|';
+      text += CRLF;
     }
-    text += CRLF;
-    report.MarkFrom(start, band.Of(depth));
+    report.MarkFrom(start + BarColumn, band.Of(depth));
   }
 
-  report.Line(std::string(14, ' ') + "|" + Marked(std::string(GraphWidth, '_'), mark));
-  report.Line(std::string(15, ' ') + Marked(" ", mark));
-  report.Line(std::string(mark + 11, ' ') + "Average");
-  report.Line(std::string(mark + 11, ' ') + Format(average, "0.00"));
-  report.Line();
-  report.Add(Rule());
+  const std::size_t axis = text.size() + 15;
+  text.append(14, ' ') += '|';
+  text.append(GraphWidth, '_');
+  MarkAt(text, axis, mark);
+  AppendLine(text);
+  const std::size_t below = text.size() + 15;
+  text.append(16, ' ');
+  MarkAt(text, below, mark);
+  AppendLine(text);
+  text.append(static_cast<std::size_t>(mark + 11), ' ');
+  AppendLine(text, "Average");
+  text.append(static_cast<std::size_t>(mark + 11), ' ');
+  AppendLine(text, FormattedNumber(average, TwoDecimals));
+  AppendLine(text);
+  text += Rule();
 }
 
 }  // namespace kodra

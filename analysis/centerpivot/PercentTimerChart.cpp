@@ -15,7 +15,7 @@ std::optional<PercentTimerRows> PercentTimerChart(CenterPivotRecord& record,
   const bool noMinutes = TestBlank(record.TravelSpeedMinutes);
   if (noTimer || noTower || noFeet || noMinutes) return std::nullopt;
   try {
-    const double timer = ConvertNumber(ReadField(record.PercentTimer));
+    const double timer = ConvertNumber(FieldView(record.PercentTimer));
     const double hoursAtFull = Divide(LastTowerCircumference(record), SpeedAtFullTimer(record));
     const double inchesAtFull = CheckFinite(RoundHalfEven(results.AverageDepth, 2) * timer / 100.0);
     PercentTimerRows rows;

@@ -37,28 +37,5 @@ double SumOfSmallest(std::vector<float> values, int k) {
 double ConvertNumber(std::string_view text) {
   return OrRaise(ToNumber(text));
 }
-std::int16_t ConvertInt16(double value) {
-  return OrRaise(ToInt16(value));
-}
-std::int32_t ConvertInt32(double value) {
-  return OrRaise(ToInt32(value));
-}
-
-double Divide(double a, double b) {
-  if (b == 0) Raise(Errors::DivisionByZero);
-  return CheckFinite(a / b);
-}
-
-float ToSingle(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-    Raise(Errors::Overflow);
-  }
-  return static_cast<float>(value);
-}
-
-double CheckFinite(double value) {
-  if (!std::isfinite(value)) Raise(Errors::Overflow);
-  return value;
-}
 
 }  // namespace kodra

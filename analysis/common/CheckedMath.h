@@ -4,8 +4,10 @@
 // AnalysisFailure, which the analysis catches where the work is driven and
 // returns (and shows) once: it never leaves the analysis's entry points.
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,17 +32,37 @@ class AnalysisFailure : public std::exception {
 // The conversions of text/Numbers.h for the computations: a failure raises
 // the matching RunError (TypeMismatch, Overflow) as an AnalysisFailure.
 double ConvertNumber(std::string_view text);
-std::int16_t ConvertInt16(double value);
-std::int32_t ConvertInt32(double value);
+// Inline: the layout map numbers every cell.
+inline std::int16_t ConvertInt16(double value) {
+  const Converted<std::int16_t> c = ToInt16(value);
+  if (!c.Ok()) Raise(Errors::Overflow);
+  return c.Value;
+}
+inline std::int32_t ConvertInt32(double value) {
+  const Converted<std::int32_t> c = ToInt32(value);
+  if (!c.Ok()) Raise(Errors::Overflow);
+  return c.Value;
+}
 
+// Raises Overflow unless `value` is finite; returns it. Inline, with the
+// two below: the computations use them for every catch can.
+inline double CheckFinite(double value) {
+  if (!(std::fabs(value) <= std::numeric_limits<double>::max())) Raise(Errors::Overflow);
+  return value;
+}
 // a / b, raising DivisionByZero when b is 0 and Overflow when the quotient
 // is not finite.
-double Divide(double a, double b);
+inline double Divide(double a, double b) {
+  if (b == 0) Raise(Errors::DivisionByZero);
+  return CheckFinite(a / b);
+}
 // Narrows to a 32-bit float, raising Overflow when the value is out of its
 // range or not a number.
-float ToSingle(double value);
-// Raises Overflow unless `value` is finite; returns it.
-double CheckFinite(double value);
+inline float ToSingle(double value) {
+  // One comparison: not a number compares false too.
+  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) Raise(Errors::Overflow);
+  return static_cast<float>(value);
+}
 
 // The sum of the `k` smallest values, added in ascending order (as after
 // sorting them all), for the low-quarter uniformity. `k` is clamped to the

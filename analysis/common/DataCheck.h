@@ -3,6 +3,7 @@
 // warnings (it is), each line as the message box shows it; the findings
 // both checks make alike, and the two boxes they show them in.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,18 @@ void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entrie
                         int count, double average) {
   const float high = RoundToSingle(2.0 * average);
   const float low = RoundToSingle(0.5 * average);
+  // Most tests have no reading to warn about: the largest and smallest
+  // reading and whether one is zero say so in one pass (a reading that is
+  // not a number warns of nothing and is passed over, as below).
+  float largest = -INFINITY, smallest = INFINITY;
+  bool zero = false;
+  for (int i = 1; i <= count; ++i) {
+    const float volume = entries[i].Volume;
+    largest = volume > largest ? volume : largest;
+    smallest = volume < smallest ? volume : smallest;
+    zero |= volume == 0;
+  }
+  if (!zero && !(largest > high) && !(smallest < low)) return;
   for (int i = 1; i <= count; ++i) AddReadingWarning(warnings, i, entries[i].Volume, high, low);
 }
 

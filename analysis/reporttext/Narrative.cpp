@@ -15,17 +15,17 @@ std::string_view ColouredPointsParagraph() {
          "by the data collection cups. ";
 }
 
-std::string LowQuarterParagraph(float lowQuarterDU) {
-  std::string text =
+void AppendLowQuarterParagraph(std::string& text, float lowQuarterDU) {
+  static constexpr NumberPattern Percent("00%");
+  text +=
       "The low quarter DU is an indication of the percentage of water that the "
       "lowest 25% of the data gets compared to the average amount of "
       "water collected (all the data). In your particular situation it means "
       "that the amount of water collected by the lowest 25% of the data was ";
-  text += Format(lowQuarterDU / 100.0, "00%");
+  AppendFormatted(text, lowQuarterDU / 100.0, Percent);
   text +=
       " of the average amount of all the data collected. A low quarter uniformity"
       " close to 100% means the system has less variability in its output or uniformity.";
-  return text;
 }
 
 }  // namespace kodra

@@ -1,11 +1,32 @@
 #include "analysis/reporttext/ReportText.h"
 
+#include "text/TextHelpers.h"
+
 namespace kodra {
 
-std::string Rule(int width) {
-  std::string rule(static_cast<std::size_t>(width > 0 ? width : 0), '=');
-  rule.append(CRLF);
-  return rule;
+std::string_view Rule(int width) {
+  static constexpr char Rules[] =
+      "================================================================================\r\n";
+  constexpr int Longest = static_cast<int>(sizeof Rules) - 3;
+  const int w = width < 0 ? 0 : width > Longest ? Longest : width;
+  return std::string_view(Rules + (Longest - w), static_cast<std::size_t>(w) + 2);
+}
+
+void AppendTwoColumns(std::string& text, std::int16_t leftWidth,
+                      std::initializer_list<std::string_view> left,
+                      std::initializer_list<std::string_view> right) {
+  const std::size_t start = text.size();
+  for (std::string_view piece : left) text.append(piece);
+  const std::size_t length = text.size() - start;
+  // Mostly a text without blanks at its ends that fits: blanks after it.
+  if (leftWidth > 0 && length <= static_cast<std::size_t>(leftWidth) &&
+      (length == 0 || (text[start] != ' ' && text.back() != ' '))) {
+    text.append(static_cast<std::size_t>(leftWidth) - length, ' ');
+  } else {
+    JustifyFrom(text, start, leftWidth, Align::Left);
+  }
+  for (std::string_view piece : right) text.append(piece);
+  text.append(CRLF);
 }
 
 std::optional<Rgb> ColourOf(ColourCode code) {

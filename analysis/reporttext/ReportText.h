@@ -4,6 +4,7 @@
 // puts the text into its rich-text box and colours slot 1 to count.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,14 +17,23 @@ namespace kodra {
 inline constexpr std::string_view CRLF = "\r\n";
 inline constexpr int ReportWidth = 80;
 
-// 80 "=" and a line end; the center pivot data summary uses 70.
-std::string Rule(int width = ReportWidth);
+// `width` "=" (0 to 80) and a line end; the center pivot data summary
+// uses 70.
+std::string_view Rule(int width = ReportWidth);
 
-// Appends `line` and a line end.
-inline void AppendLine(std::string& text, std::string_view line = {}) {
-  text.append(line);
+// Appends the pieces of a line one after the other, and a line end.
+template <class... Pieces>
+void AppendLine(std::string& text, const Pieces&... pieces) {
+  (text.append(std::string_view(pieces)), ...);
   text.append(CRLF);
 }
+
+// One line of two columns: the pieces of the left one laid out together in
+// `leftWidth` characters as Justify does (trimmed, cut, blanks after), the
+// right one as it stands.
+void AppendTwoColumns(std::string& text, std::int16_t leftWidth,
+                      std::initializer_list<std::string_view> left,
+                      std::initializer_list<std::string_view> right);
 
 // The colour of a bar or cell against the average; the numbers are the
 // codes the JSON output gives.

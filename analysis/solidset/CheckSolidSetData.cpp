@@ -15,7 +15,7 @@ namespace {
 template <std::size_t N>
 bool AxisMissing(char (&field)[N]) {
   if (TestBlank(field)) return true;
-  return ConvertInt16(ConvertNumber(ReadField(field))) == 0;
+  return ConvertInt16(ConvertNumber(FieldView(field))) == 0;
 }
 
 DataCheckFindings FindProblems(SolidSetRecord& record) {

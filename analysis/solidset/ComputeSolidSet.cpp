@@ -44,7 +44,7 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
   Step step = Step::Depths;
   try {
     if (n > 0) {
-      const float diameter = ToSingle(ConvertNumber(ReadField(record.GaugeDiameter)));
+      const float diameter = ToSingle(ConvertNumber(FieldView(record.GaugeDiameter)));
       for (int i = 1; i <= n; ++i) {
         results.Depths[i] = DepthFromVolume(record.Points[i].Volume, diameter);
       }
@@ -67,7 +67,7 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
 
     step = Step::ApplicationRate;
     if (!TestBlank(record.Duration)) {
-      const double minutes = ConvertNumber(ReadField(record.Duration));
+      const double minutes = ConvertNumber(FieldView(record.Duration));
       results.ApplicationRate = ToSingle(Divide(results.AverageDepth, minutes / 60.0));
     } else {
       results.ApplicationRate = 0;

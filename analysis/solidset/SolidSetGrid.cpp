@@ -1,5 +1,8 @@
 #include "analysis/solidset/SolidSetGrid.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/ReportText.h"
 #include "records/FieldText.h"
@@ -17,52 +20,88 @@ std::int16_t WholeCount(double typed) {
 
 }  // namespace
 
-int SolidSetGrid::PointAt(int column, int row) const {
-  const int point = ConvertInt32(NumberY * (column - 1) + row);
-  if (point < 1 || point > MaxEntries) Raise(Errors::SubscriptOutOfRange);
-  return point;
-}
-
 SolidSetGrid ReadSolidSetGrid(const SolidSetRecord& record) {
   SolidSetGrid grid;
-  const double numberX = ConvertNumber(ReadField(record.NumberX));
+  const double numberX = ConvertNumber(FieldView(record.NumberX));
   grid.Columns = WholeCount(numberX);
-  grid.NumberY = ConvertNumber(ReadField(record.NumberY));
+  grid.NumberY = ConvertNumber(FieldView(record.NumberY));
   grid.Rows = WholeCount(grid.NumberY);
   grid.CellWidth = ConvertInt16(Divide(AxisWidth, numberX));
   return grid;
 }
 
-std::string GridAxisTitleLine() {
-  return GridMargin + Justify(" X Axis", AxisWidth, Align::Centre) + std::string(CRLF);
+namespace {
+
+// Blanks for the grid's columns after the margin; the place of the first.
+char* AppendColumns(std::string& text, const SolidSetGrid& grid) {
+  text += GridMargin;
+  const std::size_t start = text.size();
+  if (grid.Columns > 0 && grid.CellWidth > 0) {
+    text.append(static_cast<std::size_t>(grid.Columns) * static_cast<std::size_t>(grid.CellWidth),
+                ' ');
+  }
+  return text.data() + start;
 }
 
-std::string GridColumnNumbersLine(const SolidSetGrid& grid) {
-  std::string line = GridMargin;
-  for (int j = 1; j <= grid.Columns; ++j)
-    line += Justify(std::to_string(j), grid.CellWidth, Align::Centre);
-  return line.append(CRLF);
+// A whole number (no blanks to trim) centred in `width` blanks at `column`.
+void PutCentredNumber(char* column, int number, std::size_t width) {
+  char digits[16];
+  const auto r = std::to_chars(digits, digits + sizeof digits, number);
+  PutJustified(column, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)), width,
+               Align::Centre);
 }
 
-std::string GridYAxisLine() {
-  return Justify("Y Axis", 8, Align::Centre) + "|" + std::string(AxisWidth, '_') +
-         std::string(CRLF);
+}  // namespace
+
+void AppendGridAxisTitleLine(std::string& text) {
+  text += GridMargin;
+  AppendJustified(text, " X Axis", AxisWidth, Align::Centre);
+  AppendLine(text);
 }
 
-std::string GridRuleLine(const SolidSetGrid& grid) {
-  std::string line = GridMargin;
-  for (int c = 1; c <= grid.Columns; ++c) line += Justify(" | ", grid.CellWidth, Align::Centre);
-  return line.append(CRLF);
+void AppendGridColumnNumbersLine(std::string& text, const SolidSetGrid& grid) {
+  char* column = AppendColumns(text, grid);
+  if (grid.CellWidth > 0) {
+    const auto width = static_cast<std::size_t>(grid.CellWidth);
+    for (int j = 1; j <= grid.Columns; ++j, column += width) PutCentredNumber(column, j, width);
+  }
+  AppendLine(text);
 }
 
-std::string GridBottomLines() {
-  std::string lines = Justify(" ", 8, Align::Centre) + "|" + std::string(AxisWidth, '_');
-  for (int i = 0; i < 3; ++i) lines.append(CRLF);
-  return lines;
+void AppendGridYAxisLine(std::string& text) {
+  AppendJustified(text, "Y Axis", 8, Align::Centre);
+  text += '|';
+  text.append(AxisWidth, '_');
+  AppendLine(text);
 }
 
-std::string GridRowLabel(int row) {
-  return Justify(std::to_string(row), 8, Align::Centre) + "|";
+void AppendGridRuleLine(std::string& text, const SolidSetGrid& grid) {
+  // Each column " | " centred: its "|" alone, in the middle (the odd blank
+  // on the left).
+  char* column = AppendColumns(text, grid);
+  if (grid.CellWidth > 0) {
+    const auto width = static_cast<std::size_t>(grid.CellWidth);
+    for (int c = 1; c <= grid.Columns; ++c, column += width) column[width / 2] = '|';
+  }
+  AppendLine(text);
+}
+
+void AppendGridBottomLines(std::string& text) {
+  AppendJustified(text, " ", 8, Align::Centre);
+  text += '|';
+  text.append(AxisWidth, '_');
+  for (int i = 0; i < 3; ++i) text.append(CRLF);
+}
+
+void PutGridRowLabel(char* label, int row) {
+  PutCentredNumber(label, row, GridLabelWidth - 1);
+  label[GridLabelWidth - 1] = '|';
+}
+
+void AppendGridRowLabel(std::string& text, int row) {
+  const std::size_t start = text.size();
+  text.append(GridLabelWidth, ' ');
+  PutGridRowLabel(text.data() + start, row);
 }
 
 }  // namespace kodra

@@ -1,6 +1,9 @@
 #include "analysis/solidset/SolidSetLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/common/ColourBand.h"
@@ -17,11 +20,45 @@ const std::string CornerHeads = std::string(GridMargin) + "  +" + std::string(64
 // The one head at the apex of a triangular spacing.
 const std::string ApexHead = std::string(GridMargin) + std::string(35, ' ') + "+";
 
-ColourCode CellColour(float depth, const ColourBand& band) {
-  // The depth as the map shows it: to two decimals, halves away from zero,
-  // as a 32-bit float. A depth that is not a number has no such form.
-  if (!std::isfinite(depth)) Raise(Errors::TypeMismatch);
-  return band.Of(ToSingle(RoundHalfAwayFromZero(depth, 2)));
+constexpr NumberPattern TwoDecimals("0.00");
+
+// Room for the map once the grid is known: each row is its cells and two
+// rules, each line its margin, its columns and a line end; a map stops at
+// the 300th point.
+std::size_t MapReserve(const SolidSetGrid& grid) {
+  const long columns = std::max<long>(grid.Columns, 0);
+  const long width = std::max<long>(grid.CellWidth, 0);
+  const long rows = std::clamp<long>(grid.Rows, 0, MaxEntries);
+  return static_cast<std::size_t>(3 * rows * (11 + columns * width) + 2048);
+}
+
+// Copies `n` characters: a cell's depth is mostly 4 to 8 of them, copied
+// as two overlapping pieces of 4.
+void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 4 && n <= 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+// Ends the map before the cell at `start` (its blanks and those after it
+// go) and raises `error`.
+[[noreturn]] void EndMapAt(std::string& text, std::size_t start, const RunError& error) {
+  text.resize(start);
+  Raise(error);
+}
+
+// The point of a cell, or the end of the map before it when its number is
+// out of range.
+int PointOrEnd(const SolidSetGrid& grid, int column, int row, std::string& text,
+               std::size_t start) {
+  try {
+    return grid.PointAt(column, row);
+  } catch (const AnalysisFailure& failure) {
+    EndMapAt(text, start, failure.Error());
+  }
 }
 
 }  // namespace
@@ -29,40 +66,69 @@ ColourCode CellColour(float depth, const ColourBand& band) {
 void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& results,
                         ReportText& report) {
   const SolidSetGrid grid = ReadSolidSetGrid(record);
-  report.Line("Uniformity Analysis - Representative Layout");
-  for (int i = 0; i < 3; ++i) report.Line();
-  report.Add(GridAxisTitleLine());
-  report.Add(GridColumnNumbersLine(grid));
-  report.Add(GridYAxisLine());
-  report.Line(CornerHeads);
-  const std::string rule = GridRuleLine(grid);
-  report.Add(rule);
-  report.Add(rule);
+  std::string& text = report.Text;
+  text.reserve(text.size() + MapReserve(grid));
+  report.Marks.reserve(static_cast<std::size_t>(
+      std::clamp<long>(long{grid.Rows} * std::max<long>(grid.Columns, 0), 0, MaxEntries)));
+  AppendLine(text, "Uniformity Analysis - Representative Layout");
+  for (int i = 0; i < 3; ++i) AppendLine(text);
+  AppendGridAxisTitleLine(text);
+  AppendGridColumnNumbersLine(text, grid);
+  AppendGridYAxisLine(text);
+  AppendLine(text, CornerHeads);
+  const std::size_t ruleStart = text.size();
+  AppendGridRuleLine(text, grid);
+  const std::size_t ruleLength = text.size() - ruleStart;
+  text.append(text, ruleStart, ruleLength);
   const ColourBand band(results.AverageDepth);
 
+  // A row of cells is put together in place: blanks for every cell, each
+  // depth centred into its own. A cell that cannot be drawn (a point beyond
+  // 300, a depth that is not a number) ends the map just before it.
+  const std::size_t cellWidth = grid.CellWidth > 0 ? static_cast<std::size_t>(grid.CellWidth) : 0;
+  const std::size_t columns = grid.Columns > 0 ? static_cast<std::size_t>(grid.Columns) : 0;
   for (int r = 1; r <= grid.Rows; ++r) {
-    report.Add(GridRowLabel(r));
-    for (int c = 1; c <= grid.Columns; ++c) {
-      const float depth = results.Depths[grid.PointAt(c, r)];
-      const ColourCode colour = CellColour(depth, band);
-      const std::size_t start = report.Text.size();
-      AppendJustified(report.Text, Format(depth, "0.00"), grid.CellWidth, Align::Centre);
-      report.MarkFrom(start, colour);
+    // The row's label and its cells' blanks, then the cells.
+    const std::size_t label = text.size();
+    const std::size_t row = label + GridLabelWidth;
+    text.append(GridLabelWidth + columns * cellWidth, ' ');
+    PutGridRowLabel(text.data() + label, r);
+    for (std::size_t c = 0; c < columns; ++c) {
+      const std::size_t start = row + c * cellWidth;
+      const float depth = results.Depths[PointOrEnd(grid, static_cast<int>(c) + 1, r, text, start)];
+      // The depth is rounded once, as the map shows it (two decimals,
+      // halves away from zero): its colour is that figure's, as a 32-bit
+      // float. A depth that is not a number has no such form.
+      if (!std::isfinite(depth)) EndMapAt(text, start, Errors::TypeMismatch);
+      char cell[FormattedRoom];
+      char* const end = cell + FormattedRoom;
+      double shown = 0;
+      const char* const begin = WriteFormattedBefore(end, depth, TwoDecimals, shown);
+      // As a 32-bit float; beyond their range the map ends here too.
+      if (!(std::fabs(shown) <= std::numeric_limits<float>::max())) {
+        EndMapAt(text, start, Errors::Overflow);
+      }
+      const ColourCode colour = band.Of(static_cast<float>(shown));
+      // Justify, centred: number texts have no blanks to trim.
+      const auto length = static_cast<std::size_t>(end - begin);
+      const std::size_t n = length < cellWidth ? length : cellWidth;
+      CopyShort(text.data() + start + (cellWidth - n + 1) / 2, begin, n);
+      report.Marks.push_back({colour, static_cast<int>(start), static_cast<int>(cellWidth)});
     }
-    report.Line();
-    report.Add(rule);
-    report.Add(rule);
+    AppendLine(text);
+    text.append(text, ruleStart, ruleLength);
+    text.append(text, ruleStart, ruleLength);
   }
 
   if (record.SpacingPattern == 'S') {
-    report.Line(CornerHeads);
+    AppendLine(text, CornerHeads);
   } else if (record.SpacingPattern == 'T') {
-    report.Line(ApexHead);
+    AppendLine(text, ApexHead);
   }
-  report.Add(GridBottomLines());
-  report.Line("+ denotes relative sprinkler head location");
-  report.Line();
-  report.Add(Rule());
+  AppendGridBottomLines(text);
+  AppendLine(text, "+ denotes relative sprinkler head location");
+  AppendLine(text);
+  text += Rule();
 }
 
 }  // namespace kodra

@@ -14,14 +14,18 @@ SolidSetReport BuildSolidSetReport(SolidSetRecord& record, const UserRecord& use
   if (!CheckThenCompute(record, built, CheckSolidSetData, ComputeSolidSet, show)) return built;
   ReportText& report = built.Report;
   const SolidSetResults& results = built.Results;
+  std::string& text = report.Text;
+  // Room for a map of up to 300 points in rows of 80 characters, and the
+  // comments field (3,000 characters); a larger map reserves its own.
+  text.reserve(16 * 1024);
   try {
-    report.Add(SolidSetHeaderText(record, user, context.FileName, context.Clock));
-    report.Add(SolidSetFieldText(record));
-    report.Add(SolidSetSystemText(record));
-    report.Add(SolidSetResultsText(results));
+    AppendSolidSetHeader(text, record, user, context.FileName, context.Clock);
+    AppendSolidSetField(text, record);
+    AppendSolidSetSystem(text, record);
+    AppendSolidSetResults(text, results);
     DrawSolidSetLayout(record, results, report);
-    report.Add(SolidSetExplanationText(results));
-    report.Add(SolidSetCommentsText(record));
+    AppendSolidSetExplanation(text, results);
+    AppendSolidSetComments(text, record);
   } catch (const AnalysisFailure& failure) {
     report.Marks.clear();
     report.Outcome = ReportOutcome::WrittenWithoutMap;

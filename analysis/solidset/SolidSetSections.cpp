@@ -8,114 +8,106 @@
 namespace kodra {
 namespace {
 
-constexpr int LeftColumn = 38;
+constexpr std::int16_t LeftColumn = 38;
+constexpr NumberPattern TwoDecimals("0.00");
+constexpr NumberPattern Percent("00");
 
-std::string Left(std::string_view text) {
-  return Justify(text, LeftColumn, Align::Left);
-}
-
-void TwoColumns(std::string& text, std::string_view left, std::string_view right) {
-  AppendLine(text, Left(left) + std::string(right));
+void TwoColumns(std::string& text, std::initializer_list<std::string_view> left,
+                std::initializer_list<std::string_view> right) {
+  AppendTwoColumns(text, LeftColumn, left, right);
 }
 
 }  // namespace
 
-std::string SolidSetHeaderText(SolidSetRecord& record, const UserRecord& user,
-                               const std::string& fileName, const ReportClock& clock) {
-  std::string text;
+void AppendSolidSetHeader(std::string& text, SolidSetRecord& record, const UserRecord& user,
+                          std::string_view fileName, const ReportClock& clock) {
   AppendLine(text);
-  AppendLine(text, Justify("SOLID SET IRRIGATION SYSTEM REPORT", 80, Align::Centre));
+  AppendJustified(text, "SOLID SET IRRIGATION SYSTEM REPORT", ReportWidth, Align::Centre);
+  AppendLine(text);
   text += Rule();
-  AppendLine(text, Left("Date of Test: " + TakeField(record.DateOfTest)));
-  AppendLine(text, "File: " + fileName);
-  TwoColumns(text, "Report Date: " + clock.Date, "Report Time: " + clock.Time);
+  TwoColumns(text, {"Date of Test: ", TakeFieldView(record.DateOfTest)}, {});
+  AppendLine(text, "File: ", fileName);
+  TwoColumns(text, {"Report Date: ", clock.Date}, {"Report Time: ", clock.Time});
   text += Rule();
 
-  TwoColumns(text, "Test Conducted For:", "For Further Information Contact:");
-  TwoColumns(text, TakeField(record.ClientName), ReadField(user.UserName));
-  TwoColumns(text, TakeField(record.FarmName), ReadField(user.Company));
-  TwoColumns(text, TakeField(record.ClientAddress), ReadField(user.Address));
-  const std::string city = TakeField(record.ClientCity);
-  const std::string state = TakeField(record.ClientState);
-  const std::string zip = TakeField(record.ClientZip);
-  TwoColumns(text, city + ", " + state + " " + zip, ReadField(user.CityStateZip));
-  TwoColumns(text, TakeField(record.EMail), ReadField(user.EMail));
-  TwoColumns(text, TakeField(record.ClientPhone), ReadField(user.Phone));
-  TwoColumns(text, TakeField(record.ClientCounty) + " County", "");
+  TwoColumns(text, {"Test Conducted For:"}, {"For Further Information Contact:"});
+  TwoColumns(text, {TakeFieldView(record.ClientName)}, {FieldView(user.UserName)});
+  TwoColumns(text, {TakeFieldView(record.FarmName)}, {FieldView(user.Company)});
+  TwoColumns(text, {TakeFieldView(record.ClientAddress)}, {FieldView(user.Address)});
+  const std::string_view city = TakeFieldView(record.ClientCity);
+  const std::string_view state = TakeFieldView(record.ClientState);
+  const std::string_view zip = TakeFieldView(record.ClientZip);
+  TwoColumns(text, {city, ", ", state, " ", zip}, {FieldView(user.CityStateZip)});
+  TwoColumns(text, {TakeFieldView(record.EMail)}, {FieldView(user.EMail)});
+  TwoColumns(text, {TakeFieldView(record.ClientPhone)}, {FieldView(user.Phone)});
+  TwoColumns(text, {TakeFieldView(record.ClientCounty), " County"}, {});
   text += Rule();
-  return text;
 }
 
-std::string SolidSetFieldText(SolidSetRecord& record) {
-  std::string text;
+void AppendSolidSetField(std::string& text, SolidSetRecord& record) {
   AppendLine(text, "Field Information");
-  TwoColumns(text, "Field Name: " + TakeField(record.FieldName),
-             "Estimated Area: " + TakeField(record.TotalAcres));
-  TwoColumns(text, "Soil Type: " + TakeField(record.SoilType),
-             "Soil Slope: " + TakeField(record.SoilSlope));
-  AppendLine(text, "Common Tillage: " + TakeField(record.CommonTillage));
-  AppendLine(text, "Crop Rotation: " + TakeField(record.Crops));
+  TwoColumns(text, {"Field Name: ", TakeFieldView(record.FieldName)},
+             {"Estimated Area: ", TakeFieldView(record.TotalAcres)});
+  TwoColumns(text, {"Soil Type: ", TakeFieldView(record.SoilType)},
+             {"Soil Slope: ", TakeFieldView(record.SoilSlope)});
+  AppendLine(text, "Common Tillage: ", TakeFieldView(record.CommonTillage));
+  AppendLine(text, "Crop Rotation: ", TakeFieldView(record.Crops));
   AppendLine(text, "Comments: ");
-  AppendLine(text, TakeField(record.FieldComments));
+  AppendLine(text, TakeFieldView(record.FieldComments));
   text += Rule();
-  return text;
 }
 
-std::string SolidSetSystemText(SolidSetRecord& record) {
-  std::string text;
+void AppendSolidSetSystem(std::string& text, SolidSetRecord& record) {
   AppendLine(text, "System Information");
-  AppendLine(text, "Sprinkler:           " + TakeField(record.SystemManufacturer));
-  AppendLine(text, "Sprikler Age :       " + TakeField(record.SprinklerAge));
-  AppendLine(text, "Sprinkler Spacing:   " + TakeField(record.SprinklerSpacing));
-  AppendLine(text, "Estimated Flow Rate: " + TakeField(record.EstFlowRate));
-  AppendLine(text, "Measured Flow Rate : " + TakeField(record.MeasuredFlowRate));
-  AppendLine(text, "Estimated Pressure:  " + TakeField(record.EstimatedPressure));
-  AppendLine(text, "Measured Pressure:   " + TakeField(record.MeasuredPressure));
-  AppendLine(text, std::string("Leaks Observed:      ") + FlagText(record.ObservedLeaks));
-  AppendLine(text, "Operation Times:     " + TakeField(record.OperatingTimes));
+  AppendLine(text, "Sprinkler:           ", TakeFieldView(record.SystemManufacturer));
+  AppendLine(text, "Sprikler Age :       ", TakeFieldView(record.SprinklerAge));
+  AppendLine(text, "Sprinkler Spacing:   ", TakeFieldView(record.SprinklerSpacing));
+  AppendLine(text, "Estimated Flow Rate: ", TakeFieldView(record.EstFlowRate));
+  AppendLine(text, "Measured Flow Rate : ", TakeFieldView(record.MeasuredFlowRate));
+  AppendLine(text, "Estimated Pressure:  ", TakeFieldView(record.EstimatedPressure));
+  AppendLine(text, "Measured Pressure:   ", TakeFieldView(record.MeasuredPressure));
+  AppendLine(text, "Leaks Observed:      ", FlagText(record.ObservedLeaks));
+  AppendLine(text, "Operation Times:     ", TakeFieldView(record.OperatingTimes));
   AppendLine(text);
   AppendLine(text, "Comments:");
-  AppendLine(text, TakeField(record.SystemComments));
+  AppendLine(text, TakeFieldView(record.SystemComments));
   text += Rule();
-  return text;
 }
 
-std::string SolidSetResultsText(const SolidSetResults& results) {
-  std::string text;
-  AppendLine(text, "Average Depth = " + Format(results.AverageDepth, "0.00") + " inches");
+void AppendSolidSetResults(std::string& text, const SolidSetResults& results) {
+  AppendLine(text, "Average Depth = ", FormattedNumber(results.AverageDepth, TwoDecimals),
+             " inches");
   if (results.ApplicationRate > 0) {
-    AppendLine(
-        text, "Application Rate = " + Format(results.ApplicationRate, "0.00") + " inches per hour");
+    AppendLine(text, "Application Rate = ", FormattedNumber(results.ApplicationRate, TwoDecimals),
+               " inches per hour");
   } else {
     AppendLine(text, "Application Rate = NOT COMPUTED");
   }
   AppendLine(text);
   AppendLine(text, "Cooeficients of Uniformity:");
-  AppendLine(text, "Christiansen Method       CU = " + Format(results.ChristiansenCU, "00") + "%");
-  AppendLine(text, "Low Quarter Distribution  CU = " + Format(results.LowQuarterDU, "00") + "%");
+  AppendLine(text,
+             "Christiansen Method       CU = ", FormattedNumber(results.ChristiansenCU, Percent),
+             "%");
+  AppendLine(
+      text, "Low Quarter Distribution  CU = ", FormattedNumber(results.LowQuarterDU, Percent), "%");
   text += Rule();
-  return text;
 }
 
-std::string SolidSetExplanationText(const SolidSetResults& results) {
-  std::string text;
+void AppendSolidSetExplanation(std::string& text, const SolidSetResults& results) {
   AppendLine(text);
   text += ColouredPointsParagraph();
   AppendLine(text);
   AppendLine(text);
-  text += LowQuarterParagraph(results.LowQuarterDU);
+  AppendLowQuarterParagraph(text, results.LowQuarterDU);
   AppendLine(text);
   AppendLine(text);
   text += Rule();
-  return text;
 }
 
-std::string SolidSetCommentsText(const SolidSetRecord& record) {
-  std::string text;
+void AppendSolidSetComments(std::string& text, const SolidSetRecord& record) {
   AppendLine(text, "Comments:");
-  AppendLine(text, StoredField(record.OtherComments));
-  text += std::string(80, '=');
-  return text;
+  AppendLine(text, StoredFieldView(record.OtherComments));
+  text.append(ReportWidth, '=');
 }
 
 }  // namespace kodra

@@ -1,9 +1,10 @@
 #pragma once
-// The text sections of the solid set report, each returned whole with CR LF
-// line ends. Every record field a section reads, except `OtherComments`, is
-// written back trimmed.
+// The text sections of the solid set report, each appended to the report
+// text with CR LF line ends. Every record field a section reads, except
+// `OtherComments`, is written back trimmed.
 
 #include <string>
+#include <string_view>
 
 #include "analysis/reporttext/ReportText.h"
 #include "analysis/solidset/SolidSetResults.h"
@@ -14,13 +15,13 @@ namespace kodra {
 
 // Title, date of test, file, report date and time, and the two address
 // columns (the client's and the user's).
-std::string SolidSetHeaderText(SolidSetRecord& record, const UserRecord& user,
-                               const std::string& fileName, const ReportClock& clock);
-std::string SolidSetFieldText(SolidSetRecord& record);
-std::string SolidSetSystemText(SolidSetRecord& record);
-std::string SolidSetResultsText(const SolidSetResults& results);
-std::string SolidSetExplanationText(const SolidSetResults& results);
+void AppendSolidSetHeader(std::string& text, SolidSetRecord& record, const UserRecord& user,
+                          std::string_view fileName, const ReportClock& clock);
+void AppendSolidSetField(std::string& text, SolidSetRecord& record);
+void AppendSolidSetSystem(std::string& text, SolidSetRecord& record);
+void AppendSolidSetResults(std::string& text, const SolidSetResults& results);
+void AppendSolidSetExplanation(std::string& text, const SolidSetResults& results);
 // The last text of the report: ends in 80 "=" without a line end.
-std::string SolidSetCommentsText(const SolidSetRecord& record);
+void AppendSolidSetComments(std::string& text, const SolidSetRecord& record);
 
 }  // namespace kodra

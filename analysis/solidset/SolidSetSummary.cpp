@@ -23,13 +23,14 @@ std::string VolumeGrid(const SolidSetRecord& record) {
   const SolidSetGrid grid = ReadSolidSetGrid(record);
   std::string text;
   for (int i = 0; i < 3; ++i) AppendLine(text);
-  text += GridAxisTitleLine();
-  text += GridColumnNumbersLine(grid);
-  text += GridYAxisLine();
-  const std::string rule = GridRuleLine(grid);
+  AppendGridAxisTitleLine(text);
+  AppendGridColumnNumbersLine(text, grid);
+  AppendGridYAxisLine(text);
+  std::string rule;
+  AppendGridRuleLine(rule, grid);
   text += rule + rule;
   for (int r = 1; r <= grid.Rows; ++r) {
-    text += GridRowLabel(r);
+    AppendGridRowLabel(text, r);
     for (int c = 1; c <= grid.Columns; ++c) {
       const float volume = record.Points[grid.PointAt(c, r)].Volume;
       text += Justify(Format(volume, "000"), grid.CellWidth, Align::Centre);
@@ -37,7 +38,7 @@ std::string VolumeGrid(const SolidSetRecord& record) {
     AppendLine(text);
     text += rule + rule;
   }
-  text += GridBottomLines();
+  AppendGridBottomLines(text);
   return text;
 }
 
@@ -96,8 +97,8 @@ std::string BuildDataSummary(SolidSetRecord& record, const std::string& fileName
 
 // The lines of the export from the results of the computation.
 std::string ExportLines(const SolidSetRecord& record, const SolidSetResults& results) {
-  const int columns = ConvertInt16(ConvertNumber(ReadField(record.NumberX)));
-  const int rows = ConvertInt16(ConvertNumber(ReadField(record.NumberY)));
+  const int columns = ConvertInt16(ConvertNumber(FieldView(record.NumberX)));
+  const int rows = ConvertInt16(ConvertNumber(FieldView(record.NumberY)));
   if (columns > 0 && rows > 0 && columns * rows > MaxEntries) Raise(Errors::SubscriptOutOfRange);
   std::string text;
   int k = 1;

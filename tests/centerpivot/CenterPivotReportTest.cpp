@@ -12,6 +12,8 @@
 namespace kodra {
 namespace {
 
+using testing::Written;
+
 using namespace samples;
 using testing::MessageRecorder;
 using testing::StoredText;
@@ -72,7 +74,7 @@ TEST(BuildCenterPivotReport, FailedComputationStillWritesTheReport) {
   EXPECT_TRUE(Contains(report.Text, "Other Comments / Recomendations:"));
 }
 
-TEST(CenterPivotHeaderText, TitleDateFileAndTwoColumns) {
+TEST(AppendCenterPivotHeader, TitleDateFileAndTwoColumns) {
   auto r = EmptyPivot();
   WriteField(r->DateOfTest, " 7/14/2023 ");
   WriteField(r->ClientName, "Ann Client");
@@ -86,7 +88,8 @@ TEST(CenterPivotHeaderText, TitleDateFileAndTwoColumns) {
   CenterPivotResults results;
   results.Title =
       std::string("Center Pivot Water Application Uniformity Test") + std::string(34, ' ');
-  const std::string text = CenterPivotHeaderText(*r, results, user, "  C:\\Data\\f.cpd ");
+  const std::string text =
+      Written(AppendCenterPivotHeader, *r, results, user, "  C:\\Data\\f.cpd ");
   const std::string left = std::string(38, ' ');
   EXPECT_EQ(text, "\r\n" + std::string(17, ' ') + "Center Pivot Water Application Uniformity Test" +
                       std::string(17, ' ') + "\r\n" + Rule80 + "Date of Test: 7/14/2023" +
@@ -99,12 +102,12 @@ TEST(CenterPivotHeaderText, TitleDateFileAndTwoColumns) {
                       Rule80);
   // An empty city, state and zip leave only the comma; the county's blank goes too.
   auto empty = EmptyPivot();
-  EXPECT_TRUE(Contains(CenterPivotHeaderText(*empty, results, user, ""),
+  EXPECT_TRUE(Contains(Written(AppendCenterPivotHeader, *empty, results, user, ""),
                        "\r\n," + std::string(37, ' ') + "\r\nCounty" + std::string(32, ' ') +
                            "E-Mail: ivan@example.com\r\n"));
 }
 
-TEST(FieldInformationText, TenPercentAcresLine) {
+TEST(AppendFieldInformation, TenPercentAcresLine) {
   const std::string warning =
       "Calculated acres is more/less than 10% of estimated acres which could cause errors in "
       "data output.\r\n";
@@ -120,39 +123,39 @@ TEST(FieldInformationText, TenPercentAcresLine) {
     WriteField(r->TotalAcres, c.estimate);
     CenterPivotResults results;
     results.IrrigatedAcres = c.irrigated;
-    EXPECT_EQ(Contains(FieldInformationText(*r, results), warning), c.warned)
+    EXPECT_EQ(Contains(Written(AppendFieldInformation, *r, results), warning), c.warned)
         << c.estimate << " " << c.irrigated;
   }
   auto r = EmptyPivot();
   WriteField(r->TotalAcres, "1234.5");
   CenterPivotResults results;
   results.IrrigatedAcres = 1300;
-  EXPECT_EQ(FieldInformationText(*r, results),
+  EXPECT_EQ(Written(AppendFieldInformation, *r, results),
             "Field Information\r\nEstimated Acres: 1,235\r\nIrrigated Acres: 1,300\r\n"
             "Soil Type: \r\nSoil Slope: \r\nCommon Tillage: \r\n" +
                 Rule80);
 }
 
-TEST(FieldInformationText, ComboPromptsAreLeftOutAndBadAcresToo) {
+TEST(AppendFieldInformation, ComboPromptsAreLeftOutAndBadAcresToo) {
   auto r = EmptyPivot();
   SetNewRecordDefaults(*r);
   WriteField(r->FieldName, "North 40");
   WriteField(r->TotalAcres, ".");
   WriteField(r->Crops, "Corn");
   WriteField(r->FieldComments, " Sandy hill ");
-  const std::string text = FieldInformationText(*r, CenterPivotResults{});
+  const std::string text = Written(AppendFieldInformation, *r, CenterPivotResults{});
   EXPECT_EQ(text,
             "Field Information\r\nField Name:      North 40\r\nPredominate Crops: Corn\r\n"
             "Comments (field): Sandy hill\r\n" +
                 Rule80);
 }
 
-TEST(SystemInformationText, ItemsOnlyWhenGiven) {
+TEST(AppendSystemInformation, ItemsOnlyWhenGiven) {
   auto r = EmptyPivot();
   SetNewRecordDefaults(*r);
   WriteField(r->SystemAge, "5");  // one character: left out
   // The operating time is not compared with its prompt, only its length counts.
-  EXPECT_EQ(SystemInformationText(*r),
+  EXPECT_EQ(Written(AppendSystemInformation, *r),
             "System Information\r\nOperation Times: Choose Operating Time\r\n" + Rule80);
 
   WriteField(r->SystemManufacturer, "Valley");
@@ -165,7 +168,7 @@ TEST(SystemInformationText, ItemsOnlyWhenGiven) {
   WriteField(r->MeasuredFlowRate, "780");
   WriteField(r->MeasuredPressure, "28");
   WriteField(r->OperatingTimes, "Day and Night");
-  EXPECT_EQ(SystemInformationText(*r),
+  EXPECT_EQ(Written(AppendSystemInformation, *r),
             "System Information\r\nSystem Manufacturer: Valley\r\nType Sprinkler: Spray 180\xB0\r\n"
             "System Age: 12\r\nSystem Length 1,296\r\nEstimated Flow Rate: 800\r\n"
             "Estimated Pressure: 30\r\nMeasured Flow Rate:  780\r\nMeasured Pressure:  28\r\n"
@@ -173,10 +176,10 @@ TEST(SystemInformationText, ItemsOnlyWhenGiven) {
                 Rule80);
 
   WriteField(r->LengthOverhang, "4.5.");  // not a number: no length line, no message
-  EXPECT_FALSE(Contains(SystemInformationText(*r), "System Length"));
+  EXPECT_FALSE(Contains(Written(AppendSystemInformation, *r), "System Length"));
 }
 
-TEST(ResultsText, FiguresAndTheirLabels) {
+TEST(AppendResults, FiguresAndTheirLabels) {
   auto r = EmptyPivot();
   WriteField(r->PercentTimer, "45");
   CenterPivotResults results;
@@ -186,7 +189,7 @@ TEST(ResultsText, FiguresAndTheirLabels) {
   results.ChristiansenCU = 85.5f;
   results.HeermannHeinCU = 5;
   results.LowQuarterDU = 100;
-  EXPECT_EQ(ResultsText(*r, results),
+  EXPECT_EQ(Written(AppendResults, *r, results),
             "Average Depth:           0.46 inches\r\n"
             "System Timer Setting:    45%\r\n"
             "Calculated Flow Rate:           .50 GPM\r\n"
@@ -201,13 +204,13 @@ TEST(ResultsText, FiguresAndTheirLabels) {
   WriteField(r->PercentTimer, "");
   results.CalculatedFlowRate = 0;
   results.ApplicationEfficiency = 0;
-  const std::string text = ResultsText(*r, results);
+  const std::string text = Written(AppendResults, *r, results);
   EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
             "Average Depth:           0.46 inches\r\n"
             "Application Rate at Last Tower: 1.94");  // 1000 x 122.5 / (1260 x 50)
 
   WriteField(r->PercentTimer, "..");
-  EXPECT_FALSE(Contains(ResultsText(*r, results), "System Timer Setting"));
+  EXPECT_FALSE(Contains(Written(AppendResults, *r, results), "System Timer Setting"));
 }
 
 TEST(PercentTimerAnalysis, TableOfTenSettings) {
@@ -241,11 +244,11 @@ TEST(PercentTimerAnalysis, TableOfTenSettings) {
   EXPECT_EQ(none.Text, "");
 }
 
-TEST(UniformityAnalysisText, SentencesFollowTheFigures) {
+TEST(AppendUniformityAnalysis, SentencesFollowTheFigures) {
   CenterPivotResults results;
   results.ChristiansenCU = 80;  // exactly 80: the "above" sentence
   results.LowQuarterDU = 72.4f;
-  std::string text = UniformityAnalysisText(results);
+  std::string text = Written(AppendUniformityAnalysis, results);
   EXPECT_TRUE(Contains(text,
                        "Your Christensen uniformity coefficient is 80%. Since your "
                        "coefficient is above 80% no specific recommendations for "
@@ -258,7 +261,7 @@ TEST(UniformityAnalysisText, SentencesFollowTheFigures) {
 
   results.ChristiansenCU = 79.6f;  // shows as 80% but lies below 80
   results.ApplicationEfficiency = 0.85f;
-  text = UniformityAnalysisText(results);
+  text = Written(AppendUniformityAnalysis, results);
   EXPECT_TRUE(Contains(text, "coefficient is 80%. Since your coefficient is below 80% measures"));
   EXPECT_TRUE(Contains(text, "new sprinkler package. \r\n\r\n"));
   EXPECT_TRUE(Contains(text,
@@ -267,19 +270,21 @@ TEST(UniformityAnalysisText, SentencesFollowTheFigures) {
                            Rule80));
 
   results.ApplicationEfficiency = 0.7999f;
-  EXPECT_TRUE(Contains(UniformityAnalysisText(results),
+  EXPECT_TRUE(Contains(Written(AppendUniformityAnalysis, results),
                        "Your WAE of 79.99% indicates that improvements are indicated. To find "
                        "out what specific recomendation(s) you might consider to improve the "
                        "WAE for this system you should contact an irrigation dealer/consultant "
                        "familiar with the management and design of irrigation systems.\r\n\r\n"));
 }
 
-TEST(OtherCommentsText, WholeFieldWithItsPadding) {
+TEST(AppendOtherComments, WholeFieldWithItsPadding) {
   auto r = EmptyPivot();
-  EXPECT_EQ(OtherCommentsText(*r), "Other Comments / Recomendations:\r\n\r\n\r\n" + Rule80);
+  EXPECT_EQ(Written(AppendOtherComments, *r),
+            "Other Comments / Recomendations:\r\n\r\n\r\n" + Rule80);
   WriteField(r->OtherComments, "Replace nozzles.");
-  EXPECT_EQ(OtherCommentsText(*r), "Other Comments / Recomendations:\r\nReplace nozzles." +
-                                       std::string(2000 - 16, ' ') + "\r\n\r\n" + Rule80);
+  EXPECT_EQ(Written(AppendOtherComments, *r),
+            "Other Comments / Recomendations:\r\nReplace nozzles." + std::string(2000 - 16, ' ') +
+                "\r\n\r\n" + Rule80);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "analysis/reporttext/Format.h"
+#include "text/DecimalText.h"
 
 namespace kodra {
 namespace {
@@ -45,6 +49,68 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.3, "#0.0", "0.3"}, FormatCase{1, "0%", "100%"},
         FormatCase{0.0005, "0.0%", "0.1%"}, FormatCase{125.66, "#,###.00", "125.66"},
         FormatCase{1e15, "#,###", "1,000,000,000,000,000"}));
+
+// The patterns the program writes, and some it could.
+const char* const Patterns[] = {
+    "0.00",          "#,###", "##",     "#,###.00",  "##.00",      "00",
+    "00%",           "###",   "##0.00", "##.##",     "000",        "0",
+    "#0.0",          "0%",    "0.0%",   "#,##0.000", "00000.0###", "#.#####",
+    "0.000000000000"};
+
+// A value for the cross-checks: a float as the records hold them, a typed
+// decimal, or a value made to sit on or beside a rounding half.
+double CrossCheckValue(std::mt19937_64& rng, int i) {
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> magnitude(-8, 14);
+  std::uniform_int_distribution<int> places(0, 4);
+  const int decimals = places(rng);
+  const double scale = std::pow(10.0, decimals);
+  double v = unit(rng) * std::pow(10.0, magnitude(rng));
+  switch (i % 5) {
+    case 1: v = static_cast<float>(v); break;
+    case 2: v = (std::round(v * scale) + 0.5) / scale; break;
+    case 3: v = std::nextafter((std::round(v * scale) + 0.5) / scale, 0.0); break;
+    case 4: v = static_cast<float>((std::round(v * scale) + 0.5) / scale); break;
+    default: break;
+  }
+  return i % 3 == 0 ? -v : v;
+}
+
+// The shortcut and the digits written from the right must give what the
+// printed digits give, for every pattern.
+TEST(Format, AgreesWithThePrintedDigitsOnEveryPattern) {
+  std::mt19937_64 rng(20261219);
+  for (int i = 0; i < 100000; ++i) {
+    const double v = CrossCheckValue(rng, i);
+    for (const char* pattern : Patterns) {
+      ASSERT_EQ(Format(v, pattern), FormatExact(v, pattern))
+          << std::hexfloat << v << " with " << pattern;
+    }
+  }
+  const std::string manyDecimals = "0." + std::string(70, '0');
+  for (double v : {0.0, -0.0, 1e15, 1e16, 1e300, -1e300, 5e-324, 0.5, 1.5, 2.5, 0.005, 0.015}) {
+    for (const char* pattern : Patterns) {
+      EXPECT_EQ(Format(v, pattern), FormatExact(v, pattern)) << v << " with " << pattern;
+    }
+    EXPECT_EQ(Format(v, manyDecimals), FormatExact(v, manyDecimals)) << v;
+    EXPECT_EQ(Format(v, "#,##0%"), FormatExact(v, "#,##0%")) << v;
+  }
+}
+
+// The figure a pattern shows is the value its text reads back as.
+TEST(Format, ShowsTheFigureOfItsText) {
+  std::mt19937_64 rng(7);
+  constexpr NumberPattern TwoDecimals("0.00");
+  for (int i = 0; i < 100000; ++i) {
+    const double v = CrossCheckValue(rng, i);
+    char room[FormattedRoom];
+    char* const end = room + FormattedRoom;
+    double shown = 0;
+    const std::string text(WriteFormattedBefore(end, v, TwoDecimals, shown), end);
+    ASSERT_EQ(shown, RoundToDecimals(v, 2, RoundMode::HalfAwayFromZero)) << std::hexfloat << v;
+    ASSERT_EQ(shown, std::strtod(text.c_str(), nullptr)) << std::hexfloat << v << " " << text;
+  }
+}
 
 TEST(Format, NonFiniteValuesGiveEmptyText) {
   EXPECT_EQ(Format(std::nan(""), "0.00"), "");

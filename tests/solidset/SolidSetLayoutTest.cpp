@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "analysis/common/CheckedMath.h"
@@ -218,6 +219,23 @@ TEST(DrawSolidSetLayout, TooManyPointsStopsWithTheTextSoFar) {
                               {ColourCode::Red, static_cast<int>(report.Text.size()) - 54, 18},
                               {ColourCode::Green, static_cast<int>(report.Text.size()) - 36, 18},
                               {ColourCode::Blue, static_cast<int>(report.Text.size()) - 18, 18}}));
+}
+
+TEST(DrawSolidSetLayout, DepthThatCannotBeShownStopsBeforeItsCell) {
+  // A depth that is not a number, and one whose two-decimal figure is
+  // beyond the floats, in column 2 of row 1 (point 3).
+  for (const float depth :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max()}) {
+    SolidSetRecord record = CheckedRecord({}, "2", "2");
+    SolidSetResults results = Numbered();
+    results.Depths[3] = depth;
+    ReportText report;
+    EXPECT_THROW(DrawSolidSetLayout(record, results, report), AnalysisFailure) << depth;
+    const std::string blanks(16, ' ');
+    EXPECT_EQ(Lines(report.Text).back(), "    1   |" + blanks + "0.01" + std::string(15, ' '))
+        << depth;
+    EXPECT_EQ(report.Marks.size(), 1u) << depth;
+  }
 }
 
 TEST(DrawSolidSetLayout, CountThatIsNotANumberWritesNothing) {

@@ -4,9 +4,12 @@
 
 #include "analysis/solidset/SolidSetSections.h"
 #include "samples/SampleRecords.h"
+#include "support/TestSupport.h"
 
 namespace kodra {
 namespace {
+
+using testing::Written;
 
 using samples::CheckedRecord;
 
@@ -14,13 +17,13 @@ std::string Pad38(const std::string& text) {
   return text + std::string(38 - text.size(), ' ');
 }
 
-TEST(SolidSetResultsText, RateAndCoefficients) {
+TEST(AppendSolidSetResults, RateAndCoefficients) {
   SolidSetResults results;
   results.AverageDepth = 0.375f;  // halves away from zero
   results.ApplicationRate = 0;
   results.ChristiansenCU = 7.6f;
   results.LowQuarterDU = 100;
-  EXPECT_EQ(SolidSetResultsText(results),
+  EXPECT_EQ(Written(AppendSolidSetResults, results),
             "Average Depth = 0.38 inches\r\n"
             "Application Rate = NOT COMPUTED\r\n"
             "\r\n"
@@ -30,17 +33,18 @@ TEST(SolidSetResultsText, RateAndCoefficients) {
                 std::string(80, '=') + "\r\n");
 
   results.ApplicationRate = 0.5f;
-  EXPECT_NE(SolidSetResultsText(results).find("\r\nApplication Rate = 0.50 inches per hour\r\n"),
+  EXPECT_NE(Written(AppendSolidSetResults, results)
+                .find("\r\nApplication Rate = 0.50 inches per hour\r\n"),
             std::string::npos);
   results.ApplicationRate = -0.5f;  // a negative duration
-  EXPECT_NE(SolidSetResultsText(results).find("\r\nApplication Rate = NOT COMPUTED\r\n"),
+  EXPECT_NE(Written(AppendSolidSetResults, results).find("\r\nApplication Rate = NOT COMPUTED\r\n"),
             std::string::npos);
 }
 
-TEST(SolidSetExplanationText, LowQuarterAsPercent) {
+TEST(AppendSolidSetExplanation, LowQuarterAsPercent) {
   SolidSetResults results;
   results.LowQuarterDU = 85.3f;
-  const std::string text = SolidSetExplanationText(results);
+  const std::string text = Written(AppendSolidSetExplanation, results);
   EXPECT_EQ(text.rfind("\r\nIf there are specific points in the fields where improvements ", 0),
             0u);
   EXPECT_NE(text.find("by the data collection cups. \r\n\r\nThe low quarter DU is an indication"),
@@ -52,33 +56,34 @@ TEST(SolidSetExplanationText, LowQuarterAsPercent) {
             std::string::npos);
 }
 
-TEST(SolidSetHeaderText, LongCityIsCutToTheLeftColumn) {
+TEST(AppendSolidSetHeader, LongCityIsCutToTheLeftColumn) {
   SolidSetRecord record = CheckedRecord({}, "2", "2");
   WriteField(record.ClientCity, "Llanfairpwllgwyngyll");
   WriteField(record.ClientState, "Gwynedd County");
   WriteField(record.ClientZip, "LL61 5UJ");
   UserRecord user{};
   WriteField(user.CityStateZip, "Lincoln, NE 68583");
-  const std::string text = SolidSetHeaderText(record, user, "C:\\t.ssd", {"5/6/2024", "9:05 AM"});
+  const std::string text =
+      Written(AppendSolidSetHeader, record, user, "C:\\t.ssd", ReportClock{"5/6/2024", "9:05 AM"});
   // "Llanfairpwllgwyngyll, Gwynedd County LL61 5UJ" is 45 characters.
   EXPECT_NE(text.find("\r\nLlanfairpwllgwyngyll, Gwynedd County LLincoln, NE 68583\r\n"),
             std::string::npos)
       << text;
 }
 
-TEST(SolidSetHeaderText, EmptyCityStillHasItsComma) {
+TEST(AppendSolidSetHeader, EmptyCityStillHasItsComma) {
   SolidSetRecord record = CheckedRecord({}, "2", "2");
   UserRecord user{};
-  const std::string text = SolidSetHeaderText(record, user, "", {"", ""});
+  const std::string text = Written(AppendSolidSetHeader, record, user, "", ReportClock{"", ""});
   EXPECT_NE(text.find("\r\n" + Pad38(",") + "\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n" + Pad38("County") + "\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n" + Pad38("Report Date:") + "Report Time: \r\n"), std::string::npos);
 }
 
-TEST(SolidSetFieldText, BlankFieldNameKeepsTheColumns) {
+TEST(AppendSolidSetField, BlankFieldNameKeepsTheColumns) {
   SolidSetRecord record = CheckedRecord({}, "2", "2");
   WriteField(record.TotalAcres, "40");
-  const std::string text = SolidSetFieldText(record);
+  const std::string text = Written(AppendSolidSetField, record);
   EXPECT_EQ(text.rfind("Field Information\r\n" + Pad38("Field Name:") + "Estimated Area: 40\r\n" +
                            Pad38("Soil Type: Choose Soil Type") + "Soil Slope: Soil Slope\r\n" +
                            "Common Tillage: Conventional\r\nCrop Rotation: \r\nComments: \r\n\r\n",
@@ -87,16 +92,16 @@ TEST(SolidSetFieldText, BlankFieldNameKeepsTheColumns) {
       << text;
 }
 
-TEST(SolidSetSystemText, LeaksFlag) {
+TEST(AppendSolidSetSystem, LeaksFlag) {
   SolidSetRecord record = CheckedRecord({}, "2", "2");
   record.ObservedLeaks = -1;
-  EXPECT_NE(SolidSetSystemText(record).find("\r\nLeaks Observed:      True\r\n"),
+  EXPECT_NE(Written(AppendSolidSetSystem, record).find("\r\nLeaks Observed:      True\r\n"),
             std::string::npos);
   record.ObservedLeaks = 0;
-  EXPECT_NE(SolidSetSystemText(record).find("\r\nLeaks Observed:      False\r\n"),
+  EXPECT_NE(Written(AppendSolidSetSystem, record).find("\r\nLeaks Observed:      False\r\n"),
             std::string::npos);
   record.ObservedLeaks = 1;  // any value but 0
-  EXPECT_NE(SolidSetSystemText(record).find("\r\nLeaks Observed:      True\r\n"),
+  EXPECT_NE(Written(AppendSolidSetSystem, record).find("\r\nLeaks Observed:      True\r\n"),
             std::string::npos);
 }
 
@@ -105,22 +110,23 @@ TEST(SolidSetSections, FieldsAreWrittenBackTrimmed) {
   std::memset(record.FieldName, 0, sizeof record.FieldName);
   std::memcpy(record.FieldName, "  North", 7);
   std::memset(record.SprinklerAge, 0, sizeof record.SprinklerAge);
-  SolidSetFieldText(record);
-  SolidSetSystemText(record);
+  Written(AppendSolidSetField, record);
+  Written(AppendSolidSetSystem, record);
   EXPECT_EQ(std::string(record.FieldName, sizeof record.FieldName), "North" + std::string(30, ' '));
   EXPECT_EQ(std::string(record.SprinklerAge, sizeof record.SprinklerAge), std::string(25, ' '));
 }
 
-TEST(SolidSetCommentsText, CommentsExactlyAsStored) {
+TEST(AppendSolidSetComments, CommentsExactlyAsStored) {
   SolidSetRecord record = CheckedRecord({}, "2", "2");
   std::memset(record.OtherComments, ' ', sizeof record.OtherComments);
   std::memcpy(record.OtherComments, "  Check nozzle 4.", 17);
-  std::string text = SolidSetCommentsText(record);
+  std::string text = Written(AppendSolidSetComments, record);
   EXPECT_EQ(text, "Comments:\r\n  Check nozzle 4." + std::string(3000 - 17, ' ') + "\r\n" +
                       std::string(80, '='));
 
   record.OtherComments[5] = '\0';
-  EXPECT_EQ(SolidSetCommentsText(record), "Comments:\r\n  Che\r\n" + std::string(80, '='));
+  EXPECT_EQ(Written(AppendSolidSetComments, record),
+            "Comments:\r\n  Che\r\n" + std::string(80, '='));
   EXPECT_EQ(record.OtherComments[5], '\0');  // not rewritten
 }
 

@@ -8,11 +8,20 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MessageBox.h"
 
 namespace kodra::testing {
+
+// The text a report section appends to an empty text.
+template <class... Params, class... Args>
+std::string Written(void (*append)(std::string&, Params...), Args&&... args) {
+  std::string text;
+  append(text, std::forward<Args>(args)...);
+  return text;
+}
 
 inline std::string FixturePath(const std::string& name) {
   return std::string(KODRA_FIXTURE_DIR) + "/" + name;

@@ -9,15 +9,28 @@
 namespace kodra {
 namespace {
 
+std::string Text(const RoundedDigits& d) {
+  return (d.Negative ? "-" : "") + std::string(d.Integer) + "." + std::string(d.Fraction);
+}
+
 std::string Text(const FixedDecimal& d) {
-  return (d.Negative ? "-" : "") + std::string(d.IntegerDigits()) + "." +
-         std::string(d.FractionDigits());
+  return Text(DigitsOf(d));
+}
+
+// RoundToDigits with a buffer of its own.
+std::string Rounded(double value, int decimals, RoundMode mode, int significant = 15,
+                    int shift = 0) {
+  char room[DigitRoom];
+  const RoundedDigits d = RoundToDigits(value, decimals, mode, room, significant, shift);
+  EXPECT_EQ(d.Zero, d.Integer.empty() && d.Fraction.find_first_not_of('0') == std::string::npos)
+      << Text(d);
+  return Text(d);
 }
 
 // The shortcut must give exactly what the printed digits give, for the
 // values reports meet (floats widened to double, typed decimals, ratios)
 // and for values made to sit on or beside a rounding half.
-TEST(RoundDecimal, ShortcutAgreesWithThePrintedDigits) {
+TEST(RoundToDigits, ShortcutAgreesWithThePrintedDigits) {
   std::mt19937_64 rng(20261218);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> magnitude(-6, 12);
@@ -37,13 +50,13 @@ TEST(RoundDecimal, ShortcutAgreesWithThePrintedDigits) {
     if (i % 7 == 0) v = -v;
     for (RoundMode mode : {RoundMode::HalfAwayFromZero, RoundMode::HalfEven}) {
       for (int significant : {15, 7}) {
-        ASSERT_EQ(Text(RoundDecimal(v, decimals, mode, significant)),
+        ASSERT_EQ(Rounded(v, decimals, mode, significant),
                   Text(RoundDecimalExact(v, decimals, mode, significant)))
             << std::hexfloat << v << " decimals " << decimals << " significant " << significant;
         ++compared;
       }
     }
-    ASSERT_EQ(Text(RoundDecimal(v, decimals, RoundMode::HalfAwayFromZero, 15, 2)),
+    ASSERT_EQ(Rounded(v, decimals, RoundMode::HalfAwayFromZero, 15, 2),
               Text(RoundDecimalExact(v, decimals, RoundMode::HalfAwayFromZero, 15, 2)))
         << std::hexfloat << v;
   }
@@ -67,15 +80,15 @@ TEST(RoundToDecimals, EqualsTheValueOfTheRoundedText) {
   }
 }
 
-TEST(RoundDecimal, HalvesFollowTheMode) {
-  EXPECT_EQ(Text(RoundDecimal(2.5, 0, RoundMode::HalfAwayFromZero)), "3.");
-  EXPECT_EQ(Text(RoundDecimal(2.5, 0, RoundMode::HalfEven)), "2.");
-  EXPECT_EQ(Text(RoundDecimal(-0.125, 2, RoundMode::HalfAwayFromZero)), "-.13");
-  EXPECT_EQ(Text(RoundDecimal(0.125, 2, RoundMode::HalfEven)), ".12");
-  EXPECT_EQ(Text(RoundDecimal(0.855, 0, RoundMode::HalfAwayFromZero, 15, 2)), "86.");
-  EXPECT_EQ(Text(RoundDecimal(99.95, 1, RoundMode::HalfAwayFromZero)), "100.0");
-  EXPECT_EQ(Text(RoundDecimal(0, 3, RoundMode::HalfEven)), ".000");
-  EXPECT_EQ(Text(RoundDecimal(1e300, 0, RoundMode::HalfEven)).size(), 302u);
+TEST(RoundToDigits, HalvesFollowTheMode) {
+  EXPECT_EQ(Rounded(2.5, 0, RoundMode::HalfAwayFromZero), "3.");
+  EXPECT_EQ(Rounded(2.5, 0, RoundMode::HalfEven), "2.");
+  EXPECT_EQ(Rounded(-0.125, 2, RoundMode::HalfAwayFromZero), "-.13");
+  EXPECT_EQ(Rounded(0.125, 2, RoundMode::HalfEven), ".12");
+  EXPECT_EQ(Rounded(0.855, 0, RoundMode::HalfAwayFromZero, 15, 2), "86.");
+  EXPECT_EQ(Rounded(99.95, 1, RoundMode::HalfAwayFromZero), "100.0");
+  EXPECT_EQ(Rounded(0, 3, RoundMode::HalfEven), ".000");
+  EXPECT_EQ(Rounded(1e300, 0, RoundMode::HalfEven).size(), 302u);
 }
 
 }  // namespace

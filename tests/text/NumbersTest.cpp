@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "text/Numbers.h"
 
@@ -88,6 +92,54 @@ TEST(ShortestFloatText, DropsTrailingZerosAndKeepsALeadingZero) {
         Case{0.0f, "0"}, Case{-3.25f, "-3.25"}, Case{0.1f, "0.1"}, Case{1234567.0f, "1234567"},
         Case{12345678.0f, "12345680"}, Case{0.0001f, "0.0001"}, Case{2.0f / 3.0f, "0.6666667"}}) {
     EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.value;
+  }
+}
+
+// The whole-number path and the digits written from the right must give
+// what the printed digits give: whole and fractional floats of every size,
+// distances as typed (a quarter foot), bit patterns at random.
+TEST(ShortestFloatText, AgreesWithThePrintedDigits) {
+  std::mt19937_64 rng(11);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  std::uniform_int_distribution<int> whole(-20000000, 20000000);
+  for (int i = 0; i < 200000; ++i) {
+    float v = 0;
+    switch (i % 4) {
+      case 0: {
+        const std::uint32_t b = bits(rng);
+        std::memcpy(&v, &b, sizeof v);
+        break;
+      }
+      case 1: v = static_cast<float>(whole(rng)); break;
+      case 2: v = static_cast<float>(whole(rng)) / 4; break;
+      default: v = static_cast<float>(whole(rng)) * 1e-6f; break;
+    }
+    ASSERT_EQ(ShortestFloatText(v), ShortestFloatTextExact(v)) << std::hexfloat << v;
+  }
+  for (float v : {0.0f, -0.0f, 9999999.0f, 10000000.0f, -9999999.0f, 1e-45f, 3.4028235e38f,
+                  std::numeric_limits<float>::quiet_NaN(), INFINITY, -INFINITY}) {
+    EXPECT_EQ(ShortestFloatText(v), ShortestFloatTextExact(v)) << v;
+  }
+}
+
+// Short typed numbers take the exact quotient of their digits; it must be
+// what the library's correctly rounded conversion reads.
+TEST(ToNumber, ShortNumbersReadAsTheLibraryReadsThem) {
+  std::mt19937_64 rng(13);
+  std::uniform_int_distribution<int> length(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = i % 5 == 0 ? "-" : "";
+    const int n = length(rng);
+    const int point = std::uniform_int_distribution<int>(0, n)(rng);
+    for (int k = 0; k < n; ++k) {
+      if (k == point && i % 3 != 0) text += '.';
+      text += static_cast<char>('0' + digit(rng));
+    }
+    const Converted<double> read = ToNumber(text);
+    ASSERT_TRUE(read.Ok()) << text;
+    ASSERT_EQ(read.Value, std::strtod(text.c_str(), nullptr)) << text;
+    ASSERT_EQ(std::signbit(read.Value), std::signbit(std::strtod(text.c_str(), nullptr))) << text;
   }
 }
 

@@ -6,6 +6,12 @@
 //   kodra-generate-test-files --rtf FOLDER COUNT
 // writes the reports of the same COUNT tests as RTF files, coloured as the
 // report window colours them.
+//   kodra-generate-test-files --odd FOLDER COUNT
+// writes COUNT files of what damaged, foreign or unusual files hold (the
+// records of samples/OddRecords.h), center pivot and solid set in turn:
+// all 0xFF, random bytes, readings that are not numbers or are huge,
+// fields that are not numbers, counts on the checks' edges, grids past
+// point 300, depths on rounding halves.
 //   kodra-generate-test-files --program-files FOLDER
 // writes user.usr (complete user details) and soil.dat (the default table)
 // into FOLDER, as the program saves them.
@@ -13,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,7 @@
 #include "records/WholeFile.h"
 #include "richtext/PlainRichText.h"
 #include "richtext/RtfWriter.h"
+#include "samples/OddRecords.h"
 
 namespace {
 
@@ -87,6 +95,22 @@ FileResult WriteReportRtf(GeneratedTest& test, const fs::path& folder) {
       path, kodra::WriteRtf(kodra::PlainTextRichText(report.Report.Text, format, spans)));
 }
 
+// Odd test i: center pivot for even i, solid set for odd i.
+FileResult WriteOddFile(long i, const fs::path& folder) {
+  char name[32];
+  const auto index = static_cast<std::uint32_t>(i / 2);
+  if (i % 2 == 0) {
+    std::snprintf(name, sizeof name, "odd%05ld.cpd", i);
+    auto record = std::make_unique<kodra::CenterPivotRecord>();
+    kodra::samples::OddCenterPivotRecord(*record, index);
+    return kodra::WriteDataFile((folder / name).string(), *record);
+  }
+  std::snprintf(name, sizeof name, "odd%05ld.ssd", i);
+  auto record = std::make_unique<kodra::SolidSetRecord>();
+  kodra::samples::OddSolidSetRecord(*record, index);
+  return kodra::WriteDataFile((folder / name).string(), *record);
+}
+
 FileResult WriteProgramFiles(const std::string& folder) {
   kodra::SoilIntakeTable soils;
   kodra::SetDefaultSoilTable(soils);
@@ -95,7 +119,7 @@ FileResult WriteProgramFiles(const std::string& folder) {
 }
 
 int Usage() {
-  std::cerr << "usage: kodra-generate-test-files [--rtf] FOLDER COUNT\n"
+  std::cerr << "usage: kodra-generate-test-files [--rtf | --odd] FOLDER COUNT\n"
                "       kodra-generate-test-files --program-files FOLDER\n";
   return 2;
 }
@@ -107,7 +131,8 @@ int main(int argc, char** argv) {
   const std::string mode = !args.empty() && args[0].starts_with("--") ? args[0] : "";
   if (!mode.empty()) args.erase(args.begin());
   const bool programFiles = mode == "--program-files";
-  if ((mode != "" && mode != "--rtf" && !programFiles) || args.size() != (programFiles ? 1u : 2u)) {
+  if ((mode != "" && mode != "--rtf" && mode != "--odd" && !programFiles) ||
+      args.size() != (programFiles ? 1u : 2u)) {
     return Usage();
   }
   const fs::path folder = args[0];
@@ -131,6 +156,10 @@ int main(int argc, char** argv) {
     return r.Ok() ? 0 : failed(r);
   }
   for (long i = 0; i < count; ++i) {
+    if (mode == "--odd") {
+      if (const FileResult r = WriteOddFile(i, folder); !r.Ok()) return failed(r);
+      continue;
+    }
     GeneratedTest test(i);
     const FileResult r =
         mode == "--rtf" ? WriteReportRtf(test, folder) : WriteDataFileOf(test, folder);

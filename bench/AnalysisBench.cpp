@@ -10,6 +10,7 @@
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/centerpivot/ComputeCenterPivot.h"
 #include "analysis/solidset/SolidSetReport.h"
+#include "bench/AllocationCounter.h"
 #include "bench/BenchRecords.h"
 #include "records/DataFiles.h"
 
@@ -19,6 +20,13 @@ namespace {
 const MessageFn NoBoxes = [](const std::string&, const std::string&, MsgIcon, MsgButtons) {
   return MsgAnswer::Ok;
 };
+
+// The heap allocations of one report since `before` (instructions per
+// report: scripts/bench-report.sh).
+void AllocationsPerReport(benchmark::State& state, std::size_t before) {
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
 
 void BM_ComputeCenterPivot(benchmark::State& state) {
   CenterPivotRecord record = BenchCenterPivot(300, 1);
@@ -37,6 +45,7 @@ void BM_BuildCenterPivotReport(benchmark::State& state) {
   const ReportContext context{"/data/tests/field.cpd", {}};
   std::size_t length = 0;
   int gauges = 0;
+  const std::size_t allocations = AllocationCount();
   for (auto _ : state) {
     CenterPivotReport built = BuildCenterPivotReport(record, user, context, NoBoxes);
     length = built.Report.Text.size();
@@ -45,6 +54,7 @@ void BM_BuildCenterPivotReport(benchmark::State& state) {
   }
   if (gauges != 300) state.SkipWithError("the test does not have 300 gauges");
   state.counters["chars"] = static_cast<double>(length);
+  AllocationsPerReport(state, allocations);
 }
 BENCHMARK(BM_BuildCenterPivotReport);
 
@@ -53,12 +63,14 @@ void BM_BuildSolidSetReport(benchmark::State& state) {
   const UserRecord user = BenchUser();
   const ReportContext context{"/data/tests/block.ssd", {"7/4/2024", "3:05:09 PM"}};
   std::size_t marks = 0;
+  const std::size_t allocations = AllocationCount();
   for (auto _ : state) {
     SolidSetReport built = BuildSolidSetReport(record, user, context, NoBoxes);
     marks = built.Report.Marks.size();
     benchmark::DoNotOptimize(built.Report.Text.data());
   }
   if (marks != 300) state.SkipWithError("the layout does not have 300 cells");
+  AllocationsPerReport(state, allocations);
 }
 BENCHMARK(BM_BuildSolidSetReport);
 

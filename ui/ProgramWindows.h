@@ -35,9 +35,7 @@ inline constexpr const char* ViewerWindowName = "frmShowRTF";
 inline constexpr const char* CenterPivotDataWindowName = "frmCenterPivotData";
 inline constexpr const char* SolidSetDataWindowName = "frmSolidSetData";
 
-// The factory of each window (ui/WindowFactories.cpp). A window whose own
-// work has not landed yet is a placeholder of the right title; its owner
-// replaces that one line with the real window.
+// The factory of each window (ui/WindowFactories.cpp).
 QWidget* MakeMainWindow(const WindowContext& context, MainWindowRequests& windows);
 QWidget* MakeSplashWindow(const WindowContext& context);
 QWidget* MakeAboutWindow(const WindowContext& context);

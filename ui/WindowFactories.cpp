@@ -1,6 +1,5 @@
 // One factory function per window of the program (declared in
-// ui/ProgramWindows.h). A placeholder stands in for a window that is still
-// to come; the window's own work replaces its line.
+// ui/ProgramWindows.h).
 
 #include "report/frmReport.h"
 #include "report/frmShowRTF.h"

@@ -1,10 +1,13 @@
 #include "qtsupport/DialogSeam.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include "qtsupport/QtText.h"
+#include "records/FieldText.h"
+#include "text/PathHelpers.h"
 
 namespace kodra {
 
@@ -18,6 +21,23 @@ QString ToQtFilter(const QString& filter) {
   }
   if (qt.isEmpty() && !filter.isEmpty()) qt << filter;
   return qt.join(QStringLiteral(";;"));
+}
+
+FileDialogRequest SaveRequest(const QString& title, const QString& filter, const QString& suffix) {
+  FileDialogRequest request;
+  request.Kind = FileDialogRequest::Mode::Save;
+  request.Title = title;
+  request.Filter = filter;
+  request.DefaultSuffix = suffix;
+  request.ConfirmOverwrite = true;
+  request.ConfirmCreate = true;
+  request.FolderMustExist = true;
+  return request;
+}
+
+QString DefaultFolderOf(const UserRecord& user) {
+  const QString folder = FromRecordText(ReadField(user.DefaultDirectory));
+  return DirExists(QFile::encodeName(folder).toStdString()) ? folder : QString();
 }
 
 QString WithDefaultSuffix(const QString& name, const QString& suffix) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/MessageBox.h"
+#include "records/UserRecord.h"
 
 class QPrinter;
 class QWidget;
@@ -40,6 +41,15 @@ class DialogSeam {
   // true when the user chose to print. The choices are left in `printer`.
   virtual bool SetUpPrinter(QPrinter& printer, const QString& title) = 0;
 };
+
+// A save dialog as every save command has it: `title`, `filter`, the
+// default extension `suffix`, asking before replacing or creating a file,
+// in a folder that exists.
+FileDialogRequest SaveRequest(const QString& title, const QString& filter, const QString& suffix);
+
+// Where the file dialogs start: the user's default folder (blanks removed
+// from both ends) when it exists, else empty (where the platform puts it).
+QString DefaultFolderOf(const UserRecord& user);
 
 // The file dialog as the commands use it: `ChooseFile`, then the default
 // extension for a name without one, then the questions the request asks

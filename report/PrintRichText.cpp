@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "qtsupport/DialogSeam.h"
+#include "qtsupport/FileMessages.h"
 #include "report/SaveFile.h"
 
 namespace kodra {

@@ -2,25 +2,13 @@
 
 #include <QFile>
 
+#include "qtsupport/FileMessages.h"
 #include "records/WholeFile.h"
 
 namespace kodra {
 
 FileDialogRequest SaveAsRequest(const QString& title, const QString& suffix) {
-  FileDialogRequest request;
-  request.Kind = FileDialogRequest::Mode::Save;
-  request.Title = title;
-  request.DefaultSuffix = suffix;
-  request.Filter = QStringLiteral("All Files (*.%1)|*.%1").arg(suffix);
-  request.ConfirmOverwrite = true;
-  request.ConfirmCreate = true;
-  request.FolderMustExist = true;
-  return request;
-}
-
-void ShowFileSaveError(const MessageFn& show) {
-  show("File Save Error", "Error in saving file. Please check drives and disk space.",
-       MsgIcon::Critical, MsgButtons::Ok);
+  return SaveRequest(title, QStringLiteral("All Files (*.%1)|*.%1").arg(suffix), suffix);
 }
 
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, const MessageFn& show) {

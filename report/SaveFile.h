@@ -19,7 +19,4 @@ bool SaveWholeFile(const QString& path, const QByteArray& bytes, const MessageFn
 // before replacing or creating a file, in an existing folder.
 FileDialogRequest SaveAsRequest(const QString& title, const QString& suffix);
 
-// The message of a failed save.
-void ShowFileSaveError(const MessageFn& show);
-
 }  // namespace kodra

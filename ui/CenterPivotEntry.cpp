@@ -7,7 +7,6 @@
 #include "qtsupport/QtText.h"
 #include "records/DataFiles.h"
 #include "records/FieldText.h"
-#include "text/PathHelpers.h"
 #include "ui/EntryCommands.h"
 #include "ui/EntryTables.h"
 
@@ -196,16 +195,10 @@ QString SaveCenterPivotWindowAs(SharedState& state, FormControls& form, Measurem
                                 DialogSeam& dialogs, const MessageFn& show) {
   StoreCenterPivotWindow(form, grid, state.SoilTable, state.CenterPivotEditData);
   CopyRecord(state.CenterPivotData, state.CenterPivotEditData);
-  FileDialogRequest request;
-  request.Kind = FileDialogRequest::Mode::Save;
-  request.Title = QStringLiteral("Save Center Pivot Data As - Enter File Name");
-  request.Filter = QStringLiteral("All Files (*.cpd)|*.cpd");
-  request.DefaultSuffix = QStringLiteral("cpd");
-  request.ConfirmOverwrite = true;
-  request.ConfirmCreate = true;
-  request.FolderMustExist = true;
-  const QString folder = FromRecordText(ReadField(state.UserSettings.DefaultDirectory));
-  if (DirExists(folder.toStdString())) request.StartFolder = folder;
+  FileDialogRequest request =
+      SaveRequest(QStringLiteral("Save Center Pivot Data As - Enter File Name"),
+                  QStringLiteral("All Files (*.cpd)|*.cpd"), QStringLiteral("cpd"));
+  request.StartFolder = DefaultFolderOf(state.UserSettings);
   const QString name = AskFileName(dialogs, show, request);
   if (name.isEmpty()) return {};
   if (!ReportSave(WriteRecordTo(name.toStdString(), state.CenterPivotData), GridKind::CenterPivot,

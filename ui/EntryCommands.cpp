@@ -1,5 +1,6 @@
 #include "ui/EntryCommands.h"
 
+#include "qtsupport/FileMessages.h"
 #include "records/DataFiles.h"
 
 namespace kodra {
@@ -36,10 +37,7 @@ bool ReportSave(SaveOutcome outcome, GridKind kind, const MessageFn& show) {
                : "No solid set file loaded. \rPlease open existing file or create new file.\r",
            MsgIcon::None, MsgButtons::Ok);
       return false;
-    case SaveOutcome::Failed:
-      show("File Save Error", "Error in saving file. Please check drives and disk space.",
-           MsgIcon::Critical, MsgButtons::Ok);
-      return false;
+    case SaveOutcome::Failed: ShowFileSaveError(show); return false;
   }
   return false;
 }

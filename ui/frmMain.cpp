@@ -14,12 +14,11 @@
 #include <QVBoxLayout>
 
 #include "app/UserSettings.h"
+#include "qtsupport/FileMessages.h"
 #include "qtsupport/QtText.h"
 #include "qtsupport/StatusPanels.h"
-#include "records/FieldText.h"
 #include "text/PathHelpers.h"
 #include "ui/DataFileCommands.h"
-#include "ui/FileMessages.h"
 #include "ui/MainWindowRequests.h"
 
 namespace kodra {
@@ -239,26 +238,20 @@ void frmMain::SaveError() {
 
 FileDialogRequest frmMain::DialogFor(FileDialogRequest::Mode mode, const QString& title,
                                      bool text) const {
+  const QString filter = text                 ? QStringLiteral("Text Files (*.txt)|*.txt")
+                         : IsSolidSet(state_) ? QStringLiteral("All Files (*.ssd)|*.ssd")
+                                              : QStringLiteral("All Files (*.cpd)|*.cpd");
   FileDialogRequest r;
-  r.Kind = mode;
-  r.Title = title;
-  if (text) {
-    r.Filter = QStringLiteral("Text Files (*.txt)|*.txt");
-  } else if (IsSolidSet(state_)) {
-    r.Filter = QStringLiteral("All Files (*.ssd)|*.ssd");
-  } else {
-    r.Filter = QStringLiteral("All Files (*.cpd)|*.cpd");
-  }
   if (mode == FileDialogRequest::Mode::Save) {
-    r.DefaultSuffix = text                 ? QStringLiteral("txt")
-                      : IsSolidSet(state_) ? QStringLiteral("ssd")
-                                           : QStringLiteral("cpd");
-    r.ConfirmOverwrite = true;
-    r.ConfirmCreate = true;
-    r.FolderMustExist = true;
+    const QString suffix = text                 ? QStringLiteral("txt")
+                           : IsSolidSet(state_) ? QStringLiteral("ssd")
+                                                : QStringLiteral("cpd");
+    r = SaveRequest(title, filter, suffix);
+  } else {
+    r.Title = title;
+    r.Filter = filter;
   }
-  const QString folder = FromRecordText(ReadField(state_.UserSettings.DefaultDirectory));
-  if (DirExists(QFile::encodeName(folder).toStdString())) r.StartFolder = folder;
+  r.StartFolder = DefaultFolderOf(state_.UserSettings);
   return r;
 }
 

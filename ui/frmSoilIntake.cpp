@@ -11,7 +11,7 @@
 #include "qtsupport/QtText.h"
 #include "records/FieldText.h"
 #include "text/Numbers.h"
-#include "ui/FileMessages.h"
+#include "qtsupport/FileMessages.h"
 
 namespace kodra {
 

@@ -1,4 +1,4 @@
-#include "ui/FileMessages.h"
+#include "qtsupport/FileMessages.h"
 
 #include <QFile>
 

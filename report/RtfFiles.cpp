@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <string_view>
 
+#include "qtsupport/QtText.h"
 #include "report/RichTextDocument.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -30,6 +31,13 @@ RtfLoad LoadRtfFile(const QString& path, QTextDocument& document) {
   }
   SetRichText(document, read.Text);
   return {true, {}};
+}
+
+void ShowRtfOpenError(const MessageFn& show, const QString& path, const RtfLoad& failed) {
+  if (!show) return;
+  show("File Open Error",
+       ToRecordText("The file " + path + " could not be opened.\r" + failed.Reason),
+       MsgIcon::Critical, MsgButtons::Ok);
 }
 
 }  // namespace kodra

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/MessageBox.h"
+
 class QTextDocument;
 
 namespace kodra {
@@ -20,5 +22,8 @@ struct RtfLoad {
   QString Reason;
 };
 RtfLoad LoadRtfFile(const QString& path, QTextDocument& document);
+
+// "File Open Error": the file at `path` could not be opened, and why.
+void ShowRtfOpenError(const MessageFn& show, const QString& path, const RtfLoad& failed);
 
 }  // namespace kodra

@@ -67,9 +67,7 @@ void ShowInformation(const QString& code, const WindowContext& context,
     auto help = std::make_unique<QTextDocument>();
     const RtfLoad loaded = LoadRtfFile(path, *help);
     if (!loaded.Ok) {
-      context.Show("File Open Error",
-                   ToRecordText("The file " + path + " could not be opened.\r" + loaded.Reason),
-                   MsgIcon::Critical, MsgButtons::Ok);
+      ShowRtfOpenError(context.Show, path, loaded);
       return;
     }
     frmShowRTF* shown = viewer();

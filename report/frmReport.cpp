@@ -15,7 +15,6 @@
 
 #include "analysis/reporttext/ReportHtml.h"
 #include "qtsupport/DialogSeam.h"
-#include "qtsupport/QtText.h"
 #include "qtsupport/StatusPanels.h"
 #include "report/PrintRichText.h"
 #include "report/ReportClipboard.h"
@@ -243,9 +242,7 @@ void frmReport::OpenRtf() {
   if (!FileExists(LocalPath(name))) return;
   const RtfLoad loaded = LoadRtfFile(name, *ReportRTB->document());
   if (!loaded.Ok) {
-    context_.Show("File Open Error",
-                  ToRecordText("The file " + name + " could not be opened.\r" + loaded.Reason),
-                  MsgIcon::Critical, MsgButtons::Ok);
+    ShowRtfOpenError(context_.Show, name, loaded);
     return;
   }
   ShowFromTheTop();

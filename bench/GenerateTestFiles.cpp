@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "analysis/EitherTest.h"
+#include "analysis/reporttext/ReportRichText.h"
 #include "app/SoilTable.h"
 #include "app/UserSettings.h"
 #include "bench/BenchRecords.h"
 #include "records/DataFiles.h"
 #include "records/WholeFile.h"
-#include "richtext/PlainRichText.h"
 #include "richtext/RtfWriter.h"
 #include "samples/OddRecords.h"
 
@@ -80,19 +80,7 @@ FileResult WriteReportRtf(GeneratedTest& test, const fs::path& folder) {
   const kodra::ReportContext context{path, {"7/4/2024", "10:30:00 AM"}};
   const kodra::EitherReport report =
       kodra::BuildReport(test.Test(), kodra::bench::BenchUser(), context, answerOk);
-  std::vector<kodra::ColourSpan> spans;
-  for (const kodra::ColourMark& m : report.Report.Marks) {
-    if (const std::optional<kodra::Rgb> rgb = kodra::ColourOf(m.Code)) {
-      spans.push_back({static_cast<std::size_t>(m.Start),
-                       static_cast<std::size_t>(m.Length),
-                       {rgb->R, rgb->G, rgb->B}});
-    }
-  }
-  kodra::RichFormat format;
-  format.Font = "Courier New";
-  format.Points = 9;
-  return kodra::WriteFileWhole(
-      path, kodra::WriteRtf(kodra::PlainTextRichText(report.Report.Text, format, spans)));
+  return kodra::WriteFileWhole(path, kodra::WriteRtf(kodra::ReportRichText(report.Report)));
 }
 
 // Odd test i: center pivot for even i, solid set for odd i.

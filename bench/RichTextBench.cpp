@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
+#include "analysis/reporttext/ReportRichText.h"
 #include "bench/BenchRecords.h"
-#include "richtext/PlainRichText.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
@@ -38,24 +38,13 @@ const ColouredReport& CenterPivotReport300() {
     CenterPivotRecord record = BenchCenterPivot(300, 1);
     const CenterPivotReport built = BuildCenterPivotReport(
         record, BenchUser(), ReportContext{"/data/tests/field.cpd", {}}, noBoxes);
-    ColouredReport r{built.Report.Text, {}};
-    for (const ColourMark& mark : built.Report.Marks) {
-      if (const auto rgb = ColourOf(mark.Code)) {
-        r.Spans.push_back({static_cast<std::size_t>(mark.Start),
-                           static_cast<std::size_t>(mark.Length),
-                           {rgb->R, rgb->G, rgb->B}});
-      }
-    }
-    return r;
+    return ColouredReport{built.Report.Text, ReportColourSpans(built.Report.Marks)};
   }();
   return report;
 }
 
 RichFormat ReportFormat() {
-  RichFormat f;
-  f.Font = "Courier New";
-  f.Points = 9;
-  return f;
+  return ReportRichFormat();
 }
 
 const RichText& CenterPivotRichText300() {

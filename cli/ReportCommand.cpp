@@ -1,7 +1,7 @@
 #include "analysis/reporttext/ReportHtml.h"
+#include "analysis/reporttext/ReportRichText.h"
 #include "cli/CommandRunner.h"
 #include "cli/Commands.h"
-#include "richtext/PlainRichText.h"
 #include "richtext/RtfWriter.h"
 #include "text/Win1252.h"
 
@@ -9,21 +9,9 @@ namespace kodra::cli {
 
 namespace {
 
-// The report as the report window's Save As writes it: the text in Courier
-// New 9 points, each mark in its colour.
+// The report as the report window's Save As writes it.
 std::string ReportRtf(const ReportText& report) {
-  RichFormat format;
-  format.Font = "Courier New";
-  format.Points = 9;
-  std::vector<ColourSpan> spans;
-  for (const ColourMark& mark : report.Marks) {
-    const std::optional<Rgb> rgb = ColourOf(mark.Code);
-    if (!rgb || mark.Start < 0 || mark.Length <= 0) continue;
-    spans.push_back({static_cast<std::size_t>(mark.Start),
-                     static_cast<std::size_t>(mark.Length),
-                     {rgb->R, rgb->G, rgb->B}});
-  }
-  return WriteRtf(PlainTextRichText(report.Text, format, spans));
+  return WriteRtf(ReportRichText(report));
 }
 
 FileOutcome ReportFile(DataFileInput& input, const CommandContext& context, const MessageFn& show,

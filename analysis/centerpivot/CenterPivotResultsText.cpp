@@ -7,6 +7,7 @@
 #include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
+#include "analysis/reporttext/UniformityLines.h"
 #include "records/FieldText.h"
 #include "text/Numbers.h"
 #include "text/TextHelpers.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::int16_t TimerColumn = 25;
 constexpr NumberPattern TwoDecimals("0.00");
 constexpr NumberPattern Whole("##");
-constexpr NumberPattern Percent("00");
 constexpr NumberPattern Gpm("#,###.00");
 constexpr NumberPattern Efficiency("##.00");
 constexpr NumberPattern WholePercent("00%");
@@ -72,16 +72,8 @@ void AppendResults(std::string& text, CenterPivotRecord& record,
     AppendLine(text, "Application Rate at Last Tower: ", FormattedNumber(*rate, TwoDecimals));
   }
   AppendLine(text);
-  AppendLine(text, "Cooeficients of Uniformity");
-  AppendLine(text,
-             "Christiansen Method       CU = ", FormattedNumber(results.ChristiansenCU, Percent),
-             "%");
-  AppendLine(text,
-             "Heermann and Hein Method  CU = ", FormattedNumber(results.HeermannHeinCU, Percent),
-             "%");
-  AppendLine(
-      text, "Low Quarter Distribution  CU = ", FormattedNumber(results.LowQuarterDU, Percent), "%");
-  text += Rule();
+  AppendUniformityLines(text, "Cooeficients of Uniformity", results.ChristiansenCU,
+                        results.HeermannHeinCU, results.LowQuarterDU);
 }
 
 void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,

@@ -2,6 +2,7 @@
 
 #include "analysis/reporttext/Format.h"
 #include "analysis/reporttext/Narrative.h"
+#include "analysis/reporttext/UniformityLines.h"
 #include "records/FieldText.h"
 #include "text/TextHelpers.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::int16_t LeftColumn = 38;
 constexpr NumberPattern TwoDecimals("0.00");
-constexpr NumberPattern Percent("00");
 
 void TwoColumns(std::string& text, std::initializer_list<std::string_view> left,
                 std::initializer_list<std::string_view> right) {
@@ -84,13 +84,8 @@ void AppendSolidSetResults(std::string& text, const SolidSetResults& results) {
     AppendLine(text, "Application Rate = NOT COMPUTED");
   }
   AppendLine(text);
-  AppendLine(text, "Cooeficients of Uniformity:");
-  AppendLine(text,
-             "Christiansen Method       CU = ", FormattedNumber(results.ChristiansenCU, Percent),
-             "%");
-  AppendLine(
-      text, "Low Quarter Distribution  CU = ", FormattedNumber(results.LowQuarterDU, Percent), "%");
-  text += Rule();
+  AppendUniformityLines(text, "Cooeficients of Uniformity:", results.ChristiansenCU, std::nullopt,
+                        results.LowQuarterDU);
 }
 
 void AppendSolidSetExplanation(std::string& text, const SolidSetResults& results) {

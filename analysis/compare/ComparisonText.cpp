@@ -175,9 +175,10 @@ std::string TableValue(const Figure& value, int decimals) {
 
 std::string TableChange(const FigureChange& change, int decimals) {
   if (!change.Change || change.Change->Value != change.Change->Value) return "";
+  // A change too small to show reads as none: "+0.0", as an exact 0 does.
   char text[64];
   std::snprintf(text, sizeof text, "%+.*f", change.Change->Of == Figure::Count ? 0 : decimals,
-                change.Change->Value);
+                ShownAsZero(*change.Change, decimals) ? 0.0 : change.Change->Value);
   std::string shown = text;
   if (change.Verdict == ChangeVerdict::Better || change.Verdict == ChangeVerdict::Worse) {
     shown += std::string(" ") + VerdictWord(change.Verdict);

@@ -1,5 +1,9 @@
 #include "analysis/compare/TestComparison.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "records/FieldText.h"
 
 namespace kodra {
@@ -54,7 +58,8 @@ void FillChanges(const std::array<std::optional<Figure>, N>& values,
                  std::array<FigureChange, N>& changes, const FigureMeaning& (*meaning)(int)) {
   for (std::size_t c = 0; c < N; ++c) {
     changes[c].Change = FigureDifference(values[c], reference[c]);
-    changes[c].Verdict = VerdictOf(changes[c].Change, meaning(static_cast<int>(c)).Direction);
+    const FigureMeaning& m = meaning(static_cast<int>(c));
+    changes[c].Verdict = VerdictOf(changes[c].Change, m.Direction, m.Decimals);
   }
 }
 
@@ -80,9 +85,19 @@ std::optional<Figure> FigureDifference(const std::optional<Figure>& value,
   return change;
 }
 
-ChangeVerdict VerdictOf(const std::optional<Figure>& change, Better direction) {
+bool ShownAsZero(const Figure& change, int decimals) {
+  if (!std::isfinite(change.Value)) return false;
+  // The digits the table would print, without the sign: any but 0 shows a
+  // change. A number too long for the buffer has its first digit in it.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", change.Of == Figure::Count ? 0 : decimals,
+                std::fabs(change.Value));
+  return std::strpbrk(text, "123456789") == nullptr;
+}
+
+ChangeVerdict VerdictOf(const std::optional<Figure>& change, Better direction, int decimals) {
   if (!change) return ChangeVerdict::None;
-  if (change->Value == 0) return ChangeVerdict::Same;
+  if (change->Value == 0 || ShownAsZero(*change, decimals)) return ChangeVerdict::Same;
   if (direction == Better::Neither || change->Value != change->Value) return ChangeVerdict::Neither;
   const bool higher = change->Value > 0;
   return higher == (direction == Better::Higher) ? ChangeVerdict::Better : ChangeVerdict::Worse;

@@ -79,7 +79,12 @@ std::optional<TestComparison> CompareTests(const std::vector<TestToCompare>& tes
 // 32-bit figure worked out in 32 bits, or a double); nothing without both.
 std::optional<Figure> FigureDifference(const std::optional<Figure>& value,
                                        const std::optional<Figure>& reference);
-ChangeVerdict VerdictOf(const std::optional<Figure>& change, Better direction);
+// A change is judged as the table shows it, at `decimals` decimals (a
+// count at none): one that shows as zero is the same, whichever side of
+// zero the unrounded difference lies (0.9 against 0.9 of a hidden
+// difference is no change, not "-0.0 worse").
+ChangeVerdict VerdictOf(const std::optional<Figure>& change, Better direction, int decimals);
+bool ShownAsZero(const Figure& change, int decimals);
 
 const char* VerdictWord(ChangeVerdict verdict);  // "better", "worse", "" ...
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/compare/ComparisonText.h"
 #include "analysis/compare/TestComparison.h"
 #include "samples/SampleRecords.h"
@@ -169,11 +171,78 @@ TEST(FigureMeaning, WhichWayEachFigureIsBetter) {
   // A higher SC is worse, a higher CU better, a neutral change neither.
   const Figure up{Figure::Double, 0.5};
   const Figure down{Figure::Double, -0.5};
-  EXPECT_EQ(VerdictOf(up, Better::Lower), ChangeVerdict::Worse);
-  EXPECT_EQ(VerdictOf(down, Better::Lower), ChangeVerdict::Better);
-  EXPECT_EQ(VerdictOf(up, Better::Higher), ChangeVerdict::Better);
-  EXPECT_EQ(VerdictOf(up, Better::Neither), ChangeVerdict::Neither);
-  EXPECT_EQ(VerdictOf(std::nullopt, Better::Higher), ChangeVerdict::None);
+  EXPECT_EQ(VerdictOf(up, Better::Lower, 1), ChangeVerdict::Worse);
+  EXPECT_EQ(VerdictOf(down, Better::Lower, 1), ChangeVerdict::Better);
+  EXPECT_EQ(VerdictOf(up, Better::Higher, 1), ChangeVerdict::Better);
+  EXPECT_EQ(VerdictOf(up, Better::Neither, 1), ChangeVerdict::Neither);
+  EXPECT_EQ(VerdictOf(std::nullopt, Better::Higher, 1), ChangeVerdict::None);
+}
+
+// A change is judged at the decimals the table shows it with: one that
+// prints as zero is no change, and shows no minus sign.
+TEST(FigureChange, JudgedAtTheShownPrecision) {
+  const struct {
+    Figure Change;
+    Better Direction;
+    int Decimals;
+    ChangeVerdict Verdict;
+    const char* Shown;
+  } cases[] = {
+      {{Figure::Single, -0.04f}, Better::Higher, 1, ChangeVerdict::Same, "+0.0"},
+      {{Figure::Single, 0.04f}, Better::Lower, 1, ChangeVerdict::Same, "+0.0"},
+      // The float -0.05 is -0.0500000007: it rounds away from zero.
+      {{Figure::Single, -0.05f}, Better::Higher, 1, ChangeVerdict::Worse, "-0.1 worse"},
+      {{Figure::Double, 0.00049}, Better::Neither, 3, ChangeVerdict::Same, "+0.000"},
+      // The double 0.0005 is 0.00050000000000000001.
+      {{Figure::Double, -0.0005}, Better::Neither, 3, ChangeVerdict::Neither, "-0.001"},
+      {{Figure::Double, 0.004}, Better::Lower, 2, ChangeVerdict::Same, "+0.00"},
+      {{Figure::Double, 0.006}, Better::Lower, 2, ChangeVerdict::Worse, "+0.01 worse"},
+      {{Figure::Double, 0}, Better::Higher, 1, ChangeVerdict::Same, "+0.0"},
+      {{Figure::Count, 0}, Better::Lower, 0, ChangeVerdict::Same, "+0"},
+      // A count is shown whole whatever the decimals asked for.
+      {{Figure::Count, -1}, Better::Lower, 1, ChangeVerdict::Better, "-1 better"},
+      {{Figure::Double, std::nan("")}, Better::Higher, 1, ChangeVerdict::Neither, ""},
+      {{Figure::Double, HUGE_VAL}, Better::Higher, 1, ChangeVerdict::Better, "+inf better"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    const ChangeVerdict verdict = VerdictOf(c.Change, c.Direction, c.Decimals);
+    EXPECT_EQ(verdict, c.Verdict);
+    EXPECT_EQ(TableChange({c.Change, verdict}, c.Decimals), c.Shown);
+  }
+}
+
+// Grids that differ by a few hundredths of a millilitre in one cup:
+// before 40, 40, 60, 60 (CU and DU 80 %). With 60.02 the mean is 50.005
+// and the deviations 10.005 + 10.005 + 9.995 + 10.015 = 40.02 mL, so CU is
+// 100 (1 - 40.02 / 200.02) = 79.992 % and DU 40 / 50.005 = 79.992 %: 0.008
+// lower, the same at one decimal. With 60.2 the mean is 50.05, the
+// deviations 40.2 mL: CU 100 (1 - 40.2 / 200.2) = 79.920 %, DU
+// 40 / 50.05 = 79.920 %, 0.08 lower: "-0.1 worse".
+TEST(CompareTests, AChangeTooSmallToShowIsTheSame) {
+  SolidSetRecord before = samples::SampleSolidSet({40, 40, 60, 60}, 2, 2);
+  SolidSetRecord hidden = samples::SampleSolidSet({40, 40, 60, 60.02f}, 2, 2);
+  SolidSetRecord shown = samples::SampleSolidSet({40, 40, 60, 60.2f}, 2, 2);
+  std::string why;
+  const std::optional<TestComparison> c = CompareTests(
+      {{"2024.ssd", &before, {}}, {"hidden.ssd", &hidden, {}}, {"shown.ssd", &shown, {}}}, 0,
+      NoBoxes, why);
+  ASSERT_TRUE(c) << why;
+  for (const ResultColumn column : {ChristiansenCU, LowQuarterDU}) {
+    SCOPED_TRACE(ResultColumnNames[column]);
+    const FigureChange& small = c->Tests[1].ResultChanges[column];
+    EXPECT_NEAR(small.Change->Value, -0.008, 1e-4);  // kept as computed
+    EXPECT_EQ(small.Verdict, ChangeVerdict::Same);
+    const FigureChange& large = c->Tests[2].ResultChanges[column];
+    EXPECT_NEAR(large.Change->Value, -0.080, 1e-4);
+    EXPECT_EQ(large.Verdict, ChangeVerdict::Worse);
+  }
+  const std::string table = ComparisonTable(*c);
+  EXPECT_NE(table.find("Christiansen CU       %              80.0         80.0         79.9\r\n"
+                       "  change                                          +0.0   -0.1 worse\r\n"),
+            std::string::npos)
+      << table;
+  EXPECT_EQ(table.find("-0.0"), std::string::npos) << table;
 }
 
 TEST(FigureDifference, InTheKindOfTheFigure) {

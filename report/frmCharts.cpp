@@ -22,6 +22,7 @@
 #include "charts/ChartView.h"
 #include "qtsupport/DocumentSignals.h"
 #include "qtsupport/FileMessages.h"
+#include "qtsupport/MenuItems.h"
 #include "qtsupport/QtText.h"
 #include "qtsupport/StatusPanels.h"
 #include "report/FiguresTable.h"
@@ -114,36 +115,30 @@ frmCharts::frmCharts(WindowContext context, QWidget* parent)
 frmCharts::~frmCharts() = default;
 
 void frmCharts::BuildMenus() {
-  auto item = [this](QMenu* menu, const char* name, const char* caption, auto command,
-                     const QKeySequence& keys = {}) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, command);
-    return action;
-  };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* png = item(file, "mnuSavePNG", "Save as &PNG...", &frmCharts::SaveAsPng,
-                      QKeySequence(Qt::CTRL | Qt::Key_S));
-  QAction* svg = item(file, "mnuSaveSVG", "Save as S&VG...", &frmCharts::SaveAsSvg);
+  QAction* png = AddMenuItem(this, file, "mnuSavePNG", "Save as &PNG...", &frmCharts::SaveAsPng,
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
+  QAction* svg = AddMenuItem(this, file, "mnuSaveSVG", "Save as S&VG...", &frmCharts::SaveAsSvg);
   file->addSeparator();
-  QAction* print =
-      item(file, "mnuPrint", "&Print...", &frmCharts::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  QAction* print = AddMenuItem(this, file, "mnuPrint", "&Print...", &frmCharts::Print,
+                               QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
-  item(file, "mnuClose", "&Close Charts", &QWidget::close);
+  AddMenuItem(this, file, "mnuClose", "&Close Charts", &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  QAction* copy =
-      item(edit, "mnuCopy", "&Copy", &frmCharts::CopyCharts, QKeySequence(Qt::CTRL | Qt::Key_C));
+  QAction* copy = AddMenuItem(this, edit, "mnuCopy", "&Copy", &frmCharts::CopyCharts,
+                              QKeySequence(Qt::CTRL | Qt::Key_C));
 
   QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
   window->setObjectName(QStringLiteral("mnuWindow"));
-  item(window, "mnuMainWindow", "Main Window", [this] { context_.Windows->ShowMainWindow(); });
-  item(window, "mnuDataEntry", "Data Entry", [this] { context_.Windows->ShowDataEntry(); });
-  item(window, "mnuInstructions", "Instructions",
-       [this] { context_.Windows->ShowInformation(Information::Help); });
+  AddMenuItem(this, window, "mnuMainWindow", "Main Window",
+              [this] { context_.Windows->ShowMainWindow(); });
+  AddMenuItem(this, window, "mnuDataEntry", "Data Entry",
+              [this] { context_.Windows->ShowDataEntry(); });
+  AddMenuItem(this, window, "mnuInstructions", "Instructions",
+              [this] { context_.Windows->ShowInformation(Information::Help); });
 
   QToolBar* bar = addToolBar(QStringLiteral("Charts"));
   bar->setObjectName(QStringLiteral("tbToolBar"));

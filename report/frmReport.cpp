@@ -23,6 +23,7 @@
 #include "analysis/reporttext/ReportText.h"
 #include "charts/ChartFiles.h"
 #include "qtsupport/DialogSeam.h"
+#include "qtsupport/MenuItems.h"
 #include "qtsupport/PathText.h"
 #include "qtsupport/StatusPanels.h"
 #include "qtsupport/WindowPlacement.h"
@@ -48,15 +49,20 @@ struct ToolButton {
   const char* Key;
   const char* Tooltip;
   bool Checkable;  // the buttons that show a pressed state
+  void (*Command)(frmReport&);
 };
 
 // In this order: the button's number is its place, counted from 1.
 constexpr ToolButton ToolButtons[] = {
-    {"Back", "Back", false},     {"Open", "Open", false},
-    {"Save", "Save", false},     {"Print", "Print", false},
-    {"Bold", "Bold", true},      {"Italic", "Italic", true},
-    {"Lock", "Lock Text", true}, {"Refresh", "Refresh Report", false},
-    {"Help", "Help", false},
+    {"Back", "Back", false, [](frmReport& w) { w.close(); }},
+    {"Open", "Open", false, [](frmReport& w) { w.OpenRtf(); }},
+    {"Save", "Save", false, [](frmReport& w) { w.SaveAsRtf(); }},
+    {"Print", "Print", false, [](frmReport& w) { w.Print(); }},
+    {"Bold", "Bold", true, [](frmReport& w) { w.ToggleBold(); }},
+    {"Italic", "Italic", true, [](frmReport& w) { w.ToggleItalic(); }},
+    {"Lock", "Lock Text", true, [](frmReport& w) { w.ToggleLock(); }},
+    {"Refresh", "Refresh Report", false, [](frmReport& w) { w.RefreshReport(); }},
+    {"Help", "Help", false, [](frmReport& w) { w.ShowHelp(); }},
 };
 
 constexpr int BoldButton = 5;
@@ -106,24 +112,18 @@ QAction* frmReport::Button(int number) const {
 }
 
 void frmReport::BuildMenus() {
-  auto item = [this](QMenu* menu, const char* name, const char* caption, auto command,
-                     const QKeySequence& keys = {}) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, command);
-    return action;
-  };
   auto bar = [](QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
   };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnufile"));
-  item(file, "mnuFileOpen", "&Open...", &frmReport::OpenRtf, QKeySequence(Qt::CTRL | Qt::Key_O));
-  item(file, "mnuFileClose", "&Close", &frmReport::ClearText);
+  AddMenuItem(this, file, "mnuFileOpen", "&Open...", &frmReport::OpenRtf,
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+  AddMenuItem(this, file, "mnuFileClose", "&Close", &frmReport::ClearText);
   bar(file, "mnuFileBar0");
-  item(file, "mnuRefreshReport", "Refresh Report Computation", &frmReport::RefreshReport);
+  AddMenuItem(this, file, "mnuRefreshReport", "Refresh Report Computation",
+              &frmReport::RefreshReport);
   // Checked, the reports end with their additional figures; remembered
   // between runs, off until first checked.
   additionalFigures_ = file->addAction(QStringLiteral("Add Additional Figures"));
@@ -132,10 +132,10 @@ void frmReport::BuildMenus() {
   additionalFigures_->setChecked(ReadAddAdditionalFigures(ProgramSettings()));
   connect(additionalFigures_, &QAction::toggled, this, &frmReport::AdditionalFiguresToggled);
   bar(file, "mnufilebar99");
-  item(file, "mnuFileSaveAs", "Save &As...", &frmReport::SaveAsRtf,
-       QKeySequence(Qt::CTRL | Qt::Key_S));
-  item(file, "mnuSaveHTML", "Save as HTML...", &frmReport::SaveAsHtml);
-  item(file, "mnuSavePDF", "Save as PDF...", &frmReport::SaveAsPdf);
+  AddMenuItem(this, file, "mnuFileSaveAs", "Save &As...", &frmReport::SaveAsRtf,
+              QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddMenuItem(this, file, "mnuSaveHTML", "Save as HTML...", &frmReport::SaveAsHtml);
+  AddMenuItem(this, file, "mnuSavePDF", "Save as PDF...", &frmReport::SaveAsPdf);
   // Checked, the PDF file has a page of the test's charts after the
   // report's pages; remembered between runs, on until first unchecked.
   chartsInPdf_ = file->addAction(QStringLiteral("Add Charts to PDF"));
@@ -145,53 +145,54 @@ void frmReport::BuildMenus() {
   connect(chartsInPdf_, &QAction::toggled, this,
           [](bool on) { WriteAddChartsToPdf(ProgramSettings(), on); });
   bar(file, "mnuFileBar1");
-  item(file, "mnuFilePrint", "&Print...", &frmReport::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+  AddMenuItem(this, file, "mnuFilePrint", "&Print...", &frmReport::Print,
+              QKeySequence(Qt::CTRL | Qt::Key_P));
   bar(file, "mnuFileBar2");
-  item(file, "mnuFileExit", "Close Report", &QWidget::close);
+  AddMenuItem(this, file, "mnuFileExit", "Close Report", &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName(QStringLiteral("mnuEdit"));
-  item(
-      edit, "mnuUndo", "Undo", [this] { SendKeystroke(Qt::Key_Z); },
+  AddMenuItem(
+      this, edit, "mnuUndo", "Undo", [this] { SendKeystroke(Qt::Key_Z); },
       QKeySequence(Qt::CTRL | Qt::Key_Z));
   bar(edit, "mnuFileBar5");
-  item(
-      edit, "mnuCut", "Cut", [this] { SendKeystroke(Qt::Key_X); },
+  AddMenuItem(
+      this, edit, "mnuCut", "Cut", [this] { SendKeystroke(Qt::Key_X); },
       QKeySequence(Qt::CTRL | Qt::Key_X));
   bar(edit, "mnuFileBar3");
-  item(
-      edit, "mnuCopy", "Copy", [this] { SendKeystroke(Qt::Key_C); },
+  AddMenuItem(
+      this, edit, "mnuCopy", "Copy", [this] { SendKeystroke(Qt::Key_C); },
       QKeySequence(Qt::CTRL | Qt::Key_C));
-  item(edit, "mnuEditCopy", "&Copy Report", &frmReport::CopyReport);
+  AddMenuItem(this, edit, "mnuEditCopy", "&Copy Report", &frmReport::CopyReport);
   bar(edit, "mnuFileBar4");
-  item(
-      edit, "mnuPaste", "Paste", [this] { SendKeystroke(Qt::Key_V); },
+  AddMenuItem(
+      this, edit, "mnuPaste", "Paste", [this] { SendKeystroke(Qt::Key_V); },
       QKeySequence(Qt::CTRL | Qt::Key_V));
   bar(edit, "mnuZoomBar");
-  QAction* zoomIn = item(edit, "mnuZoomIn", "Zoom &In", &frmReport::ZoomIn);
+  QAction* zoomIn = AddMenuItem(this, edit, "mnuZoomIn", "Zoom &In", &frmReport::ZoomIn);
   zoomIn->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  item(edit, "mnuZoomOut", "Zoom &Out", &frmReport::ZoomOut,
-       QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  item(edit, "mnuActualSize", "&Actual Size", &frmReport::ActualSize,
-       QKeySequence(Qt::CTRL | Qt::Key_0));
+  AddMenuItem(this, edit, "mnuZoomOut", "Zoom &Out", &frmReport::ZoomOut,
+              QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  AddMenuItem(this, edit, "mnuActualSize", "&Actual Size", &frmReport::ActualSize,
+              QKeySequence(Qt::CTRL | Qt::Key_0));
 
   QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
   window->setObjectName(QStringLiteral("mnuWindow"));
-  item(window, "mnuMainWindow", "Main Window", [this] { context_.Windows->ShowMainWindow(); });
-  item(window, "mnuDataEntry", "Data Entry", [this] { context_.Windows->ShowDataEntry(); });
-  item(window, "mnuCharts", "Charts", [this] { context_.Windows->ShowCharts(); });
-  item(window, "mnuInstructions", "Instructions",
-       [this] { context_.Windows->ShowInformation(Information::Help); });
+  AddMenuItem(this, window, "mnuMainWindow", "Main Window",
+              [this] { context_.Windows->ShowMainWindow(); });
+  AddMenuItem(this, window, "mnuDataEntry", "Data Entry",
+              [this] { context_.Windows->ShowDataEntry(); });
+  AddMenuItem(this, window, "mnuCharts", "Charts", [this] { context_.Windows->ShowCharts(); });
+  AddMenuItem(this, window, "mnuInstructions", "Instructions", &frmReport::ShowHelp);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  item(
-      help, "mnuHelpContents", "Instructions",
-      [this] { context_.Windows->ShowInformation(Information::Help); }, QKeySequence(Qt::Key_F1));
+  AddMenuItem(this, help, "mnuHelpContents", "Instructions", &frmReport::ShowHelp,
+              QKeySequence(Qt::Key_F1));
   bar(help, "mnuHelpBar0");
-  item(
-      help, "mnuHelpAbout", "&About ", [this] { context_.Windows->ShowAbout(); },
+  AddMenuItem(
+      this, help, "mnuHelpAbout", "&About ", [this] { context_.Windows->ShowAbout(); },
       QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
@@ -217,29 +218,19 @@ void frmReport::BuildToolBar() {
 }
 
 void frmReport::Dispatch(const QString& key) {
+  const auto button =
+      std::find_if(std::begin(ToolButtons), std::end(ToolButtons),
+                   [&key](const ToolButton& b) { return key == QLatin1String(b.Key); });
+  if (button == std::end(ToolButtons)) return;
   // A failure inside a toolbar command ends that command and nothing else.
   try {
-    if (key == QLatin1String("Back")) {
-      close();
-    } else if (key == QLatin1String("Open")) {
-      OpenRtf();
-    } else if (key == QLatin1String("Save")) {
-      SaveAsRtf();
-    } else if (key == QLatin1String("Print")) {
-      Print();
-    } else if (key == QLatin1String("Bold")) {
-      ToggleBold();
-    } else if (key == QLatin1String("Italic")) {
-      ToggleItalic();
-    } else if (key == QLatin1String("Lock")) {
-      ToggleLock();
-    } else if (key == QLatin1String("Help")) {
-      context_.Windows->ShowInformation(Information::Help);
-    } else if (key == QLatin1String("Refresh")) {
-      RefreshReport();
-    }
+    button->Command(*this);
   } catch (const std::exception&) {
   }
+}
+
+void frmReport::ShowHelp() {
+  context_.Windows->ShowInformation(Information::Help);
 }
 
 int frmReport::WidthForOneLine() const {

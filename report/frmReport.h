@@ -51,6 +51,7 @@ class frmReport : public QMainWindow {
   void ToggleItalic();
   void ToggleLock();
   void CopyReport();
+  void ShowHelp();
   // The view's zoom (Edit menu); the report itself stays at actual size.
   void ZoomIn();
   void ZoomOut();

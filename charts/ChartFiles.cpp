@@ -6,26 +6,27 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <functional>
 
 #include "charts/ChartPainter.h"
 #include "charts/PngBytes.h"
 
 namespace kodra {
+namespace {
 
-QImage ChartImage(const TestCharts& charts, QSize size) {
+// What a picture or a page shows: `paint(painter, area)`.
+using PaintFn = std::function<void(QPainter&, const QRectF&)>;
+
+QImage ImageOf(QSize size, const PaintFn& paint) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintTestCharts(painter, QRectF(QPointF(0, 0), QSizeF(size)), charts);
+  paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
 }
 
-QByteArray ChartPng(const TestCharts& charts, QSize size) {
-  return PngBytes(ChartImage(charts, size));
-}
-
-QByteArray ChartSvg(const TestCharts& charts, QSize size) {
+QByteArray SvgOf(QSize size, const PaintFn& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -38,19 +39,62 @@ QByteArray ChartSvg(const TestCharts& charts, QSize size) {
   QPainter painter;
   if (!painter.begin(&svg)) return {};
   painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::white);
-  PaintTestCharts(painter, QRectF(QPointF(0, 0), QSizeF(size)), charts);
+  paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
   if (!painter.end()) return {};
   return bytes;
 }
 
-void PaintChartPage(QPainter& painter, QPagedPaintDevice& device, const TestCharts& charts,
-                    bool newPage) {
+void PageOf(QPainter& painter, QPagedPaintDevice& device, bool newPage, const PaintFn& paint) {
   if (newPage) device.newPage();
   const QRectF area(0, 0, device.width(), device.height());
   painter.save();
   painter.fillRect(area, Qt::white);
-  PaintTestCharts(painter, area, charts);
+  paint(painter, area);
   painter.restore();
+}
+
+PaintFn Of(const TestCharts& charts) {
+  return [&charts](QPainter& p, const QRectF& area) { PaintTestCharts(p, area, charts); };
+}
+
+PaintFn Of(const ComparisonCharts& charts) {
+  return [&charts](QPainter& p, const QRectF& area) { PaintComparisonCharts(p, area, charts); };
+}
+
+}  // namespace
+
+QImage ChartImage(const TestCharts& charts, QSize size) {
+  return ImageOf(size, Of(charts));
+}
+
+QByteArray ChartPng(const TestCharts& charts, QSize size) {
+  return PngBytes(ChartImage(charts, size));
+}
+
+QByteArray ChartSvg(const TestCharts& charts, QSize size) {
+  return SvgOf(size, Of(charts));
+}
+
+void PaintChartPage(QPainter& painter, QPagedPaintDevice& device, const TestCharts& charts,
+                    bool newPage) {
+  PageOf(painter, device, newPage, Of(charts));
+}
+
+QImage ComparisonChartImage(const ComparisonCharts& charts, QSize size) {
+  return ImageOf(size, Of(charts));
+}
+
+QByteArray ComparisonChartPng(const ComparisonCharts& charts, QSize size) {
+  return PngBytes(ComparisonChartImage(charts, size));
+}
+
+QByteArray ComparisonChartSvg(const ComparisonCharts& charts, QSize size) {
+  return SvgOf(size, Of(charts));
+}
+
+void PaintComparisonChartPage(QPainter& painter, QPagedPaintDevice& device,
+                              const ComparisonCharts& charts, bool newPage) {
+  PageOf(painter, device, newPage, Of(charts));
 }
 
 QByteArray ChartPdf(const TestCharts& charts) {

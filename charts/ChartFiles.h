@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "analysis/charts/ChartValue.h"
+#include "analysis/charts/ComparisonCharts.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -34,5 +35,13 @@ void PaintChartPage(QPainter& painter, QPagedPaintDevice& device, const TestChar
 // The charts on Letter paper in portrait with one-inch margins, as a PDF
 // file's bytes; empty when it could not be made.
 QByteArray ChartPdf(const TestCharts& charts);
+
+// The charts of compared tests alike: a picture of `size` pixels on
+// white, as PNG or SVG, and a page of `device`.
+QImage ComparisonChartImage(const ComparisonCharts& charts, QSize size);
+QByteArray ComparisonChartPng(const ComparisonCharts& charts, QSize size);
+QByteArray ComparisonChartSvg(const ComparisonCharts& charts, QSize size);
+void PaintComparisonChartPage(QPainter& painter, QPagedPaintDevice& device,
+                              const ComparisonCharts& charts, bool newPage);
 
 }  // namespace kodra

@@ -280,30 +280,62 @@ void PaintDistributionCurve(QPainter& painter, const QRectF& area, const Distrib
   painter.restore();
 }
 
-void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
-  Canvas c(painter);
-  painter.save();
-  Margins margins;
-  margins.Top = 52;
-  margins.Right = 96;
-  margins.Bottom = 40;
-  margins.Left = 40;
-  QRectF plot = PlotRect(c, area, margins);
-  PaintTitle(c, area, map.Title);
-  if (map.Columns < 1 || map.Rows < 1) {
-    painter.restore();
-    return;
-  }
-  // Cells no wider than three times their height, the map centred.
-  const double cellH = plot.height() / map.Rows;
-  const double cellW = std::min(plot.width() / map.Columns, 3 * cellH);
-  plot = QRectF(plot.left() + (plot.width() - cellW * map.Columns) / 2, plot.top(),
-                cellW * map.Columns, cellH * map.Rows);
+namespace {
 
+// How a map is drawn: alone in its chart, or as one of several side by
+// side, small, where figures that would not fit their cells are left out
+// and only some columns are numbered.
+struct MapLook {
+  bool AxisTitles = true;
+  bool OnlyFiguresThatFit = false;
+};
+
+// Where a map's cells stand: `Plot` holds them exactly.
+struct MapCells {
+  QRectF Plot;
+  double CellW = 0;
+  double CellH = 0;
+};
+
+// The cells of a map of `columns` x `rows` in `plot`: no wider than three
+// times their height, the map centred across.
+MapCells FitMap(const QRectF& plot, int columns, int rows) {
+  const double cellH = plot.height() / rows;
+  const double cellW = std::min(plot.width() / columns, 3 * cellH);
+  return {QRectF(plot.left() + (plot.width() - cellW * columns) / 2, plot.top(), cellW * columns,
+                 cellH * rows),
+          cellW, cellH};
+}
+
+// Every `step`-th number (and the first) where all of them would run
+// into each other.
+int LabelStep(double room, double needed) {
+  for (const int step : {1, 2, 5, 10, 20}) {
+    if (step * room >= needed) return step;
+  }
+  return 50;
+}
+
+// The map in its cells: the columns' and rows' numbers, the cells on the
+// scale, the contours, the depths and the band's outlines and symbols.
+void PaintMapCells(Canvas& c, const QRectF& area, const MapCells& at, const GridMap& map,
+                   const MapLook& look) {
+  QPainter& painter = c.p;
+  const QRectF& plot = at.Plot;
+  const double cellW = at.CellW;
+  const double cellH = at.CellH;
   const QFont labels = c.Font(8);
-  c.Write(QStringLiteral("X Axis"), c.Font(8.5), QPointF(plot.center().x(), area.top() + 24 * c.pt),
-          Qt::AlignHCenter | Qt::AlignTop);
+  if (look.AxisTitles) {
+    c.Write(QStringLiteral("X Axis"), c.Font(8.5),
+            QPointF(plot.center().x(), area.top() + 24 * c.pt), Qt::AlignHCenter | Qt::AlignTop);
+  }
+  const int columnStep =
+      look.OnlyFiguresThatFit
+          ? LabelStep(cellW,
+                      c.Metrics(labels).horizontalAdvance(QString::number(map.Columns)) + 3 * c.pt)
+          : 1;
   for (int col = 1; col <= map.Columns; ++col) {
+    if (col != 1 && col % columnStep != 0) continue;
     c.Write(QString::number(col), labels,
             QPointF(plot.left() + (col - 0.5) * cellW, plot.top() - 2 * c.pt),
             Qt::AlignHCenter | Qt::AlignBottom);
@@ -315,15 +347,33 @@ void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
             QPointF(plot.left() - 4 * c.pt, plot.top() + (row - 0.5) * cellH),
             Qt::AlignRight | Qt::AlignVCenter);
   }
-  painter.save();
-  painter.translate(plot.left() - 26 * c.pt, plot.center().y());
-  painter.rotate(-90);
-  c.Write(QStringLiteral("Y Axis"), c.Font(8.5), QPointF(0, 0),
-          Qt::AlignHCenter | Qt::AlignVCenter);
-  painter.restore();
+  if (look.AxisTitles) {
+    painter.save();
+    painter.translate(plot.left() - 26 * c.pt, plot.center().y());
+    painter.rotate(-90);
+    c.Write(QStringLiteral("Y Axis"), c.Font(8.5), QPointF(0, 0),
+            Qt::AlignHCenter | Qt::AlignVCenter);
+    painter.restore();
+  }
 
-  // The cells, each on the scale, its depth in it.
-  const double textPoints = std::clamp(cellH / c.pt * 0.5, 4.0, 9.0);
+  // The cells, each on the scale, its depth in it. A small map's figures
+  // stand beside the band's symbols, never on them, made smaller to fit,
+  // down to what is still read.
+  const double outline = std::min(2.0 * c.pt, cellH / 6);
+  const double symbol = std::min(cellH * 0.32, 7 * c.pt);
+  double textPoints = std::clamp(cellH / c.pt * 0.5, 4.0, 9.0);
+  double beside = 0;  // the room the symbol takes at the cell's left
+  if (look.OnlyFiguresThatFit) {
+    for (const MapCell& cell : map.Cells) {
+      if (cell.Symbol != BandSymbol::None) beside = 2 * outline + 1.5 * c.pt + symbol;
+    }
+    const QFontMetricsF m = c.Metrics(c.Font(textPoints));
+    double widest = 0;
+    for (const MapCell& cell : map.Cells) {
+      widest = std::max(widest, m.horizontalAdvance(Text(cell.Text)) + 3 * c.pt);
+    }
+    if (widest > cellW - beside) textPoints *= std::max(cellW - beside, 0.0) / widest;
+  }
   const QFont cellFont = c.Font(textPoints);
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const MapCell& cell : map.Cells) {
@@ -354,18 +404,22 @@ void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
   painter.setClipping(false);
 
   // The depths over the lines, each on a patch of its cell's colour, so
-  // that the lines never hide a figure.
+  // that the lines never hide a figure. A small map leaves out figures
+  // too small to read or too wide for their cells.
   const QFontMetricsF cellMetrics = c.Metrics(cellFont);
+  const bool figures = !look.OnlyFiguresThatFit || textPoints >= 5.5;
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const MapCell& cell : map.Cells) {
+    if (!figures) break;
     const QRectF r(plot.left() + (cell.Column - 1) * cellW, plot.top() + (cell.Row - 1) * cellH,
                    cellW, cellH);
     const QString figure = Text(cell.Text);
     const double w = cellMetrics.horizontalAdvance(figure) + 2 * c.pt;
+    if (look.OnlyFiguresThatFit && w > cellW - beside) continue;
     const double h = std::min(cellMetrics.height(), cellH - 1);
-    painter.fillRect(QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h),
-                     ToColor(cell.Fill));
-    c.Write(figure, cellFont, r.center(), Qt::AlignCenter, ToColor(cell.Ink));
+    const QPointF centre = r.center() + QPointF(beside / 2, 0);
+    painter.fillRect(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), ToColor(cell.Fill));
+    c.Write(figure, cellFont, centre, Qt::AlignCenter, ToColor(cell.Ink));
   }
   // Below or above the band: a thick outline in the band's colour and a
   // triangle pointing down or up, so that the shape tells what the colour
@@ -375,11 +429,11 @@ void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
     if (cell.Symbol == BandSymbol::None) continue;
     const QRectF r(plot.left() + (cell.Column - 1) * cellW, plot.top() + (cell.Row - 1) * cellH,
                    cellW, cellH);
-    const double w = std::min(2.0 * c.pt, cellH / 6);
+    const double w = outline;
     painter.setPen(QPen(ColourOfBand(cell.Band), w));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
-    const double s = std::min(cellH * 0.32, 7 * c.pt);
+    const double s = symbol;
     const QPointF o(r.left() + w + 1.5 * c.pt, r.top() + w + 1.5 * c.pt);
     QPolygonF triangle;
     if (cell.Symbol == BandSymbol::Below) {
@@ -392,11 +446,12 @@ void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
     painter.setBrush(ToColor(cell.Ink));
     painter.drawPolygon(triangle);
   }
+}
 
-  // The colour scale, wettest at the top, with its ticks.
-  const ColourLegend& legend = map.Legend;
-  const QRectF bar(plot.right() + 14 * c.pt, plot.top(), 12 * c.pt,
-                   std::min(plot.height(), 220 * c.pt));
+// The colour scale in `bar`, wettest at the top, with its ticks.
+void PaintColourScale(Canvas& c, const QRectF& bar, const ColourLegend& legend) {
+  QPainter& painter = c.p;
+  const QFont labels = c.Font(8);
   QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
   for (std::size_t i = 0; i < legend.Stops.size(); ++i) {
     gradient.setColorAt(legend.Stops.size() > 1 ? double(i) / (legend.Stops.size() - 1) : 0,
@@ -416,23 +471,253 @@ void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
   }
   c.Write(Text(legend.Title), labels, QPointF(bar.left(), bar.top() - 8 * c.pt),
           Qt::AlignLeft | Qt::AlignBottom);
+}
 
-  // What the lines and the symbols stand for, under the map.
+// What the lines and the symbols stand for, from (x, y) on.
+void PaintMapKey(Canvas& c, double x, double y, const std::vector<ContourLine>& contours,
+                 const std::string& bandNote) {
   const QFont f = c.Font(7.5);
-  double x = plot.left();
-  const double y = plot.bottom() + 14 * c.pt;
-  for (const ContourLine& contour : map.Contours) {
+  const double left = x;
+  for (const ContourLine& contour : contours) {
     if (contour.Kind == ReferenceKind::AboveBand) continue;  // named with the one below
     QString name = Text(contour.Label);
     if (contour.Kind == ReferenceKind::BelowBand) name = QStringLiteral("Average -20 % / +20 %");
-    painter.setPen(c.Pen(Ink, 1.4, StyleOf(contour.Kind)));
-    painter.drawLine(QPointF(x, y), QPointF(x + 22 * c.pt, y));
+    c.p.setPen(c.Pen(Ink, 1.4, StyleOf(contour.Kind)));
+    c.p.drawLine(QPointF(x, y), QPointF(x + 22 * c.pt, y));
     c.Write(name, f, QPointF(x + 26 * c.pt, y), Qt::AlignLeft | Qt::AlignVCenter);
     x += 26 * c.pt + c.Metrics(f).horizontalAdvance(name) + 14 * c.pt;
   }
-  c.Write(Text(map.BandNote), f, QPointF(plot.left(), y + 12 * c.pt),
-          Qt::AlignLeft | Qt::AlignVCenter);
+  c.Write(Text(bandNote), f, QPointF(left, y + 12 * c.pt), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+void PaintGridMap(QPainter& painter, const QRectF& area, const GridMap& map) {
+  Canvas c(painter);
+  painter.save();
+  Margins margins;
+  margins.Top = 52;
+  margins.Right = 96;
+  margins.Bottom = 40;
+  margins.Left = 40;
+  QRectF plot = PlotRect(c, area, margins);
+  PaintTitle(c, area, map.Title);
+  if (map.Columns < 1 || map.Rows < 1) {
+    painter.restore();
+    return;
+  }
+  const MapCells cells = FitMap(plot, map.Columns, map.Rows);
+  plot = cells.Plot;
+  PaintMapCells(c, area, cells, map, MapLook{});
+  PaintColourScale(
+      c,
+      QRectF(plot.right() + 14 * c.pt, plot.top(), 12 * c.pt, std::min(plot.height(), 220 * c.pt)),
+      map.Legend);
+  PaintMapKey(c, plot.left(), plot.bottom() + 14 * c.pt, map.Contours, map.BandNote);
   painter.restore();
+}
+
+namespace {
+
+constexpr double LegendRowPoints = 13;
+
+QPen LinePen(const Canvas& c, const ComparedLine& line) {
+  QPen pen = c.Pen(ToColor(line.Colour), line.Width);
+  if (!line.Dash.empty()) pen.setDashPattern(QList<qreal>(line.Dash.begin(), line.Dash.end()));
+  return pen;
+}
+
+// The legend of the overlaid lines: a stretch of each line and its name,
+// one after the other in rows of `width`. Each entry's left end, by row.
+std::vector<std::vector<std::pair<double, std::size_t>>> LegendRows(const Canvas& c, const QFont& f,
+                                                                    const ComparedDepthChart& chart,
+                                                                    double width) {
+  std::vector<std::vector<std::pair<double, std::size_t>>> rows(1);
+  const QFontMetricsF m = c.Metrics(f);
+  double x = 0;
+  for (std::size_t i = 0; i < chart.Lines.size(); ++i) {
+    const double w = 28 * c.pt + m.horizontalAdvance(QString::fromStdString(chart.Lines[i].Name));
+    if (x > 0 && x + w > width) {
+      rows.emplace_back();
+      x = 0;
+    }
+    rows.back().push_back({x, i});
+    x += w + 14 * c.pt;
+  }
+  return rows;
+}
+
+// The room a map of the comparison leaves around its cells, in points:
+// its name and the columns' numbers above, the rows' numbers to the left.
+struct PanelMargins {
+  double Left = 24, Top = 28, Right = 10, Bottom = 8;
+};
+
+// How many maps to a row, and the one size of every map's cells, so that
+// the cells are as large as `room` allows.
+struct PanelLayout {
+  int PerRow = 1;
+  double CellW = 0;
+  double CellH = 0;
+};
+
+PanelLayout LayOutPanels(const QRectF& room, double pt, std::size_t count, int columns, int rows) {
+  const PanelMargins m;
+  PanelLayout best;
+  double bestArea = -1;
+  for (int k = 1; k <= static_cast<int>(count); ++k) {
+    const int lines = static_cast<int>((count + k - 1) / k);
+    const double w = room.width() / k - (m.Left + m.Right) * pt;
+    const double h = room.height() / lines - (m.Top + m.Bottom) * pt;
+    if (w <= 0 || h <= 0) continue;
+    double cellH = h / rows;
+    const double cellW = std::min(w / columns, 3 * cellH);
+    cellH = std::min(cellH, 2 * cellW);
+    if (cellW * cellH > bestArea) {
+      bestArea = cellW * cellH;
+      best = {k, cellW, cellH};
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void PaintComparedDepths(QPainter& painter, const QRectF& area, const ComparedDepthChart& chart) {
+  Canvas c(painter);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  Margins margins;
+  margins.Right = 24;
+  const QFont names = c.Font(7.5);
+  const double plotWidth = area.width() - (margins.Left + margins.Right) * c.pt;
+  const auto rows = LegendRows(c, names, chart, plotWidth);
+  margins.Bottom += 4 + LegendRowPoints * rows.size();
+  const QRectF plot = PlotRect(c, area, margins);
+  PaintTitle(c, area, chart.Title);
+  PaintAxes(c, plot, chart.X, chart.Y);
+
+  // The lines, the reference's last so that it lies on top.
+  const Scale sx = XScale(chart.X, plot);
+  const Scale sy = YScale(chart.Y, plot);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setClipRect(plot.adjusted(-2 * c.pt, -2 * c.pt, 2 * c.pt, 2 * c.pt));
+  painter.setBrush(Qt::NoBrush);
+  for (const bool reference : {false, true}) {
+    for (const ComparedLine& line : chart.Lines) {
+      if (line.Reference != reference) continue;
+      QPolygonF points;
+      points.reserve(static_cast<qsizetype>(line.Points.size()));
+      for (const ChartPoint& p : line.Points) points << QPointF(sx(p.X), sy(p.Y));
+      painter.setPen(LinePen(c, line));
+      painter.drawPolyline(points);
+    }
+  }
+  painter.setClipping(false);
+
+  // Under the distance axis's title: which line is which test.
+  double y = plot.bottom() + 40 * c.pt;
+  for (const auto& row : rows) {
+    for (const auto& [x, i] : row) {
+      const ComparedLine& line = chart.Lines[i];
+      const double left = plot.left() + x;
+      painter.setPen(LinePen(c, line));
+      painter.drawLine(QPointF(left, y), QPointF(left + 24 * c.pt, y));
+      c.Write(QString::fromStdString(line.Name), names, QPointF(left + 28 * c.pt, y),
+              Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    y += LegendRowPoints * c.pt;
+  }
+  painter.restore();
+}
+
+void PaintComparedMaps(QPainter& painter, const QRectF& area, const ComparedMaps& maps) {
+  Canvas c(painter);
+  painter.save();
+  PaintTitle(c, area, maps.Title);
+  int columns = 1;
+  int rows = 1;
+  const GridMap* first = nullptr;
+  for (const ComparedMap& shown : maps.Maps) {
+    if (!shown.Map || shown.Map->Columns < 1 || shown.Map->Rows < 1) continue;
+    if (!first) first = &*shown.Map;
+    columns = std::max(columns, shown.Map->Columns);
+    rows = std::max(rows, shown.Map->Rows);
+  }
+  // The maps in rows, the one colour scale to their right, what the lines
+  // and the symbols stand for under them.
+  const QRectF room = area.adjusted(8 * c.pt, 30 * c.pt, -96 * c.pt, -36 * c.pt);
+  const PanelLayout layout = LayOutPanels(room, c.pt, maps.Maps.size(), columns, rows);
+  const PanelMargins m;
+  const QFont nameFont = c.Font(8.5, true);
+  const double panelW = room.width() / layout.PerRow;
+  double bottom = room.top();
+  double right = room.left();
+  for (std::size_t i = 0; i < maps.Maps.size() && layout.CellW > 0; ++i) {
+    const ComparedMap& shown = maps.Maps[i];
+    const int across = static_cast<int>(i) % layout.PerRow;
+    const int down = static_cast<int>(i) / layout.PerRow;
+    const double panelH = (m.Top + m.Bottom) * c.pt + rows * layout.CellH;
+    const QRectF panel(room.left() + across * panelW, room.top() + down * panelH, panelW, panelH);
+    const QString name = c.Metrics(nameFont).elidedText(QString::fromStdString(shown.Name),
+                                                        Qt::ElideMiddle, panel.width() - 4 * c.pt);
+    c.Write(name, nameFont, QPointF(panel.left() + 2 * c.pt, panel.top()),
+            Qt::AlignLeft | Qt::AlignTop);
+    const QRectF inside = panel.adjusted(m.Left * c.pt, m.Top * c.pt, -m.Right * c.pt, 0);
+    if (!shown.Map || shown.Map->Columns < 1 || shown.Map->Rows < 1) {
+      c.Write(QStringLiteral("No map: the grid cannot be drawn"), c.Font(8), inside.topLeft(),
+              Qt::AlignLeft | Qt::AlignTop);
+      continue;
+    }
+    const GridMap& map = *shown.Map;
+    const MapCells cells{
+        QRectF(inside.left(), inside.top(), layout.CellW * map.Columns, layout.CellH * map.Rows),
+        layout.CellW, layout.CellH};
+    PaintMapCells(c, area, cells, map, MapLook{false, true});
+    bottom = std::max(bottom, cells.Plot.bottom());
+    right = std::max(right, cells.Plot.right());
+  }
+  if (first) {
+    const double top = room.top() + m.Top * c.pt;
+    PaintColourScale(
+        c,
+        QRectF(right + 24 * c.pt, top, 12 * c.pt, std::clamp(bottom - top, 60 * c.pt, 220 * c.pt)),
+        maps.Legend);
+    PaintMapKey(c, room.left() + m.Left * c.pt, bottom + 14 * c.pt, first->Contours, maps.BandNote);
+  }
+  painter.restore();
+}
+
+void PaintComparisonCharts(QPainter& painter, const QRectF& area, const ComparisonCharts& charts) {
+  if (charts.Depths) PaintComparedDepths(painter, area, *charts.Depths);
+  if (charts.Maps) PaintComparedMaps(painter, area, *charts.Maps);
+}
+
+double PreferredComparisonHeight(const ComparisonCharts& charts, double width) {
+  if (charts.Depths) {
+    // A legend entry takes some 190 points.
+    const std::size_t perRow = std::max(1.0, std::floor((width - 86) / 190));
+    const std::size_t rows = (charts.Depths->Lines.size() + perRow - 1) / perRow;
+    return std::clamp(width * 0.45, 240.0, 380.0) + LegendRowPoints * rows;
+  }
+  if (charts.Maps) {
+    int columns = 1;
+    int rows = 1;
+    for (const ComparedMap& shown : charts.Maps->Maps) {
+      if (!shown.Map) continue;
+      columns = std::max(columns, shown.Map->Columns);
+      rows = std::max(rows, shown.Map->Rows);
+    }
+    // Cells of 28 x 16 points where the width allows.
+    const PanelMargins m;
+    const std::size_t count = std::max<std::size_t>(charts.Maps->Maps.size(), 1);
+    const double panel = m.Left + m.Right + columns * 28.0;
+    const std::size_t perRow =
+        std::clamp<std::size_t>(static_cast<std::size_t>((width - 104) / panel), 1, count);
+    const std::size_t lines = (count + perRow - 1) / perRow;
+    return std::clamp(66 + lines * (m.Top + m.Bottom + rows * 16.0), 240.0, 900.0);
+  }
+  return 0;
 }
 
 QRectF ChartPlotRect(const QPainter& painter, const QRectF& area) {

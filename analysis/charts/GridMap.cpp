@@ -25,8 +25,9 @@ BandSymbol SymbolOf(ColourCode band) {
   }
 }
 
-// The scale's range: round steps around the lowest and the highest cell.
-ColourLegend LegendFor(double lowest, double highest) {
+}  // namespace
+
+ColourLegend DepthLegend(double lowest, double highest) {
   ColourLegend legend;
   legend.Title = "Depth (in)";
   if (!(highest > lowest)) {
@@ -44,7 +45,14 @@ ColourLegend LegendFor(double lowest, double highest) {
   return legend;
 }
 
-}  // namespace
+void ColourCells(GridMap& map, const ColourLegend& legend) {
+  map.Legend = legend;
+  const double span = legend.To - legend.From;
+  for (MapCell& m : map.Cells) {
+    m.Fill = ViridisAt((m.Depth - legend.From) / span);
+    m.Ink = InkOn(m.Fill);
+  }
+}
 
 std::optional<GridMap> BuildGridMap(const SolidSetRecord& record, const SolidSetResults& results) {
   GridMap map;
@@ -93,12 +101,7 @@ std::optional<GridMap> BuildGridMap(const SolidSetRecord& record, const SolidSet
       if (map.Cells.size() == 1 || depth > highest) highest = depth;
     }
   }
-  map.Legend = LegendFor(lowest, highest);
-  const double span = map.Legend.To - map.Legend.From;
-  for (MapCell& m : map.Cells) {
-    m.Fill = ViridisAt((m.Depth - map.Legend.From) / span);
-    m.Ink = InkOn(m.Fill);
-  }
+  ColourCells(map, DepthLegend(lowest, highest));
   map.BandNote =
       "Outlined: below (down triangle) or above (up triangle) the average by more than 20 %";
 

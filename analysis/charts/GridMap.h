@@ -18,4 +18,11 @@ namespace kodra {
 // beyond 300, a depth without a figure).
 std::optional<GridMap> BuildGridMap(const SolidSetRecord& record, const SolidSetResults& results);
 
+// The colour scale from `lowest` to `highest` inches: round steps around
+// both, widened a little when they are one depth.
+ColourLegend DepthLegend(double lowest, double highest);
+
+// Each cell's fill and ink on `legend`, which becomes the map's.
+void ColourCells(GridMap& map, const ColourLegend& legend);
+
 }  // namespace kodra

@@ -219,6 +219,20 @@ bool TestDocument::Modified(TestType type) const {
   return false;
 }
 
+void TestDocument::SetEditUnsaved(TestType type, bool unsaved) {
+  if (type == TestType::None) return;
+  bool& flag = type == TestType::SolidSet ? solidSet_.EditUnsaved : centerPivot_.EditUnsaved;
+  if (flag == unsaved) return;
+  flag = unsaved;
+  Tell(DocumentChange::EditUnsaved, type);
+}
+
+bool TestDocument::EditUnsaved(TestType type) const {
+  if (type == TestType::CenterPivot) return centerPivot_.EditUnsaved;
+  if (type == TestType::SolidSet) return solidSet_.EditUnsaved;
+  return false;
+}
+
 bool TestDocument::HasUnsavedChanges() const {
   return centerPivot_.Modified || solidSet_.Modified;
 }

@@ -23,10 +23,11 @@ namespace kodra {
 
 // What changed, of which type's test.
 enum class DocumentChange {
-  Test,      // the working record (and with it what is analysed)
-  FileName,  // the file the test is written to
-  Modified,  // the modified state
-  Type       // the type worked on (the main window's choice)
+  Test,        // the working record (and with it what is analysed)
+  FileName,    // the file the test is written to
+  Modified,    // the modified state
+  Type,        // the type worked on (the main window's choice)
+  EditUnsaved  // whether the data entry window holds changes its file does not
 };
 
 using DocumentListener = std::function<void(DocumentChange what, TestType type)>;
@@ -113,6 +114,11 @@ class TestDocument {
   SaveOutcome SaveEdit(TestType type, FileResult* failure = nullptr);
 
   bool Modified(TestType type) const;
+  // The data entry window of `type` tells whether it holds changes its
+  // file does not (typed, or stored and not saved), as they come and go,
+  // and clears it when it closes; the main window's caption shows it.
+  void SetEditUnsaved(TestType type, bool unsaved);
+  bool EditUnsaved(TestType type) const;
   // True when either type's working record holds what its file does not.
   bool HasUnsavedChanges() const;
   // True when the current type has a file whose record 1 is not the
@@ -156,6 +162,7 @@ class TestDocument {
     Record Working{};
     Record Edit{};
     bool Modified = false;
+    bool EditUnsaved = false;
   };
 
   void Tell(DocumentChange what, TestType type) const;

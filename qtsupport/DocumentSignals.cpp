@@ -10,6 +10,9 @@ DocumentSignals::DocumentSignals(TestDocument& document, QObject* parent)
       case DocumentChange::FileName: emit fileNameChanged(type); break;
       case DocumentChange::Modified: emit modifiedChanged(type, document_.Modified(type)); break;
       case DocumentChange::Type: emit typeChanged(type); break;
+      case DocumentChange::EditUnsaved:
+        emit editUnsavedChanged(type, document_.EditUnsaved(type));
+        break;
     }
   });
 }

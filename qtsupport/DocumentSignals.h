@@ -28,6 +28,9 @@ class DocumentSignals : public QObject {
   void modifiedChanged(kodra::TestType type, bool modified);
   // The main window's choice of type.
   void typeChanged(kodra::TestType type);
+  // The data entry window of `type` now holds changes its file does not,
+  // or no longer does.
+  void editUnsavedChanged(kodra::TestType type, bool unsaved);
 
  private:
   TestDocument& document_;

@@ -403,7 +403,7 @@ void DataEntryWindow::UpdateModified() {
   if (modified == modified_) return;
   modified_ = modified;
   setWindowModified(modified);
-  emit ModifiedChanged(modified);
+  context_.State->Document.SetEditUnsaved(plan_.Kind, modified);
 }
 
 void DataEntryWindow::Store() {
@@ -503,6 +503,8 @@ void DataEntryWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   closeAnswered_ = false;
+  // Closed, what it held is let go.
+  context_.State->Document.SetEditUnsaved(plan_.Kind, false);
   event->accept();
 }
 

@@ -75,9 +75,6 @@ class DataEntryWindow : public QMainWindow, public UnsavedWork {
   void ImportReadings();
   void AutoFill();
 
- signals:
-  void ModifiedChanged(bool modified);
-
  protected:
   DataEntryWindow(const WindowContext& context, EntryWindowPlan plan, QWidget* parent);
   ~DataEntryWindow() override;

@@ -80,15 +80,6 @@ QWidget* ProgramWindows::ShowWindow(ProgramWindow window) {
           made->setObjectName(QString::fromLatin1(name));
           Keep(made);
           Place(*made);
-          // The main window's caption follows the entry window's changes.
-          auto* entry = qobject_cast<DataEntryWindow*>(made);
-          auto* main = qobject_cast<frmMain*>(main_.data());
-          if (entry && main) {
-            QObject::connect(entry, &DataEntryWindow::ModifiedChanged, main,
-                             &frmMain::RefreshCaption);
-            QObject::connect(entry, &QObject::destroyed, main, &frmMain::RefreshCaption,
-                             Qt::QueuedConnection);
-          }
         }
         return made;
       },

@@ -58,10 +58,11 @@ frmMain::frmMain(const WindowContext& context, MainWindowRequests& windows)
   setAcceptDrops(true);
   BuildSteps();
   BuildMenus();
-  // The caption follows the test: its file and whether it holds what the
-  // file does not.
+  // The caption follows the test: its file and whether it, or the data
+  // entry window, holds what the file does not.
   if (DocumentSignals* changes = context_.Signals) {
     connect(changes, &DocumentSignals::modifiedChanged, this, &frmMain::RefreshCaption);
+    connect(changes, &DocumentSignals::editUnsavedChanged, this, &frmMain::RefreshCaption);
     connect(changes, &DocumentSignals::fileNameChanged, this, &frmMain::RefreshCaption);
     connect(changes, &DocumentSignals::typeChanged, this, &frmMain::RefreshCaption);
   }
@@ -280,9 +281,8 @@ void frmMain::RefreshCaption() {
   QString name = FromFileSystemPath(GetFileName(path));
   name.replace(QStringLiteral("[*]"), QStringLiteral("[[*]]"));
   setWindowTitle(name + QStringLiteral("[*] - KODRA"));
-  UnsavedWork* entry = windows_.EntryWork(state_.Document.FileType());
-  setWindowModified((entry && entry->HasUnsavedChanges()) ||
-                    state_.Document.Modified(state_.Document.FileType()));
+  const TestType type = state_.Document.FileType();
+  setWindowModified(state_.Document.EditUnsaved(type) || state_.Document.Modified(type));
 }
 
 bool frmMain::ConfirmUnsavedChanges() {

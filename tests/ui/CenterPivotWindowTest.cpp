@@ -421,6 +421,10 @@ TEST_F(CenterPivotWindow, TheWaysOut) {
         c.Saves)
         << c.What;
     EXPECT_EQ(File().substr(155, 17) == "txtBoxClientCityX", c.Saves) << c.What;
+    // What the document tells the main window's caption: the typing is
+    // unsaved only while the window still holds it.
+    EXPECT_EQ(f.State->Document.EditUnsaved(TestType::CenterPivot), !c.Closes && !c.Saves)
+        << c.What;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "document/SharedState.h"
 #include "qtsupport/DocumentSignals.h"
@@ -466,6 +467,8 @@ TEST_F(MainWindowTest, ExitTheCloseBoxAndATypeChangeAskOnceAboutUnsavedChanges) 
     windows.Entry.Open = true;
     windows.Entry.Changed = c.Changed;
     windows.Entry.SaveWorks = c.SaveWorks;
+    // As an entry window tells the document of its changes.
+    state.Document.SetEditUnsaved(TestType::CenterPivot, c.Changed);
     window->RefreshCaption();
     EXPECT_EQ(testing::ShownTitle(*window), c.Changed ? "north.cpd* - KODRA" : "north.cpd - KODRA");
     messages.Shown.clear();
@@ -492,6 +495,51 @@ TEST_F(MainWindowTest, ExitTheCloseBoxAndATypeChangeAskOnceAboutUnsavedChanges) 
       EXPECT_EQ(window->isVisible(), !c.GoesOn) << c.What;
       EXPECT_EQ(windows.Calls.contains("CloseAllButMain"), c.GoesOn) << c.What;
     }
+  }
+}
+
+// The caption follows the document alone: each change made to it, with
+// no command of the main window and no entry window, shows at once.
+TEST_F(MainWindowTest, TheCaptionFollowsEveryChangeOfTheDocument) {
+  ASSERT_TRUE(WriteDataFile(dir.File("north.cpd"), CenterPivotRecord{}).Ok());
+  ASSERT_TRUE(WriteDataFile(dir.File("block.ssd"), SolidSetRecord{}).Ok());
+  TestDocument& document = state.Document;
+  struct Step {
+    const char* What;
+    std::function<void()> Change;
+    const char* Caption;
+  };
+  const Step steps[] = {
+      {"opened", [&] { ASSERT_TRUE(document.Open(dir.File("north.cpd")).Ok()); },
+       "north.cpd - KODRA"},
+      {"typed in the entry window", [&] { document.SetEditUnsaved(TestType::CenterPivot, true); },
+       "north.cpd* - KODRA"},
+      {"the typing let go", [&] { document.SetEditUnsaved(TestType::CenterPivot, false); },
+       "north.cpd - KODRA"},
+      {"the other type's entry window changed",
+       [&] { document.SetEditUnsaved(TestType::SolidSet, true); }, "north.cpd - KODRA"},
+      {"an edit committed",
+       [&] {
+         CenterPivotRecord edited{};
+         WriteField(edited.ClientName, "Hollis");
+         document.StoreEdit(edited);
+         document.CommitEdit(TestType::CenterPivot);
+       },
+       "north.cpd* - KODRA"},
+      {"saved", [&] { ASSERT_TRUE(document.SaveCurrentRecord().Ok()); }, "north.cpd - KODRA"},
+      {"saved as", [&] { ASSERT_TRUE(document.SaveAs(dir.File("south.cpd")).Ok()); },
+       "south.cpd - KODRA"},
+      {"closed", [&] { document.Close(); }, "KODRA"},
+      {"the other type, with its entry window changed",
+       [&] {
+         document.SetFileType(TestType::SolidSet);
+         ASSERT_TRUE(document.Open(dir.File("block.ssd")).Ok());
+       },
+       "block.ssd* - KODRA"},
+  };
+  for (const Step& step : steps) {
+    step.Change();
+    EXPECT_EQ(testing::ShownTitle(*window), step.Caption) << step.What;
   }
 }
 

@@ -33,7 +33,7 @@ inline char* PutDigitsBefore(char* end, Unsigned value, int count) {
 // Writes the decimal digits of `value` (at least one) so that they end
 // just before `end`; returns where they begin.
 template <class Unsigned>
-inline char* PutNumberBefore(char* end, Unsigned value) {
+[[gnu::always_inline]] inline char* PutNumberBefore(char* end, Unsigned value) {
   if constexpr (sizeof(Unsigned) > 4) {
     if (value <= 0xFFFFFFFFu) return PutNumberBefore(end, static_cast<std::uint32_t>(value));
   }

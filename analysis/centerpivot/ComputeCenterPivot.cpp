@@ -1,9 +1,10 @@
 #include "analysis/centerpivot/ComputeCenterPivot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <utility>
-#include <vector>
+#include <limits>
+#include <span>
 
 #include "analysis/centerpivot/CenterPivotInputs.h"
 #include "analysis/common/CheckedMath.h"
@@ -19,57 +20,69 @@ namespace {
 constexpr double SquareFeetPerAcre = 43560;
 constexpr double GpmPerAcreInchPerHour = 453;
 
-// Each gauge's number and footage, and the depth its volume gives. All
-// or nothing: a depth that fails leaves every gauge at zero.
-void ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results) {
+// What the figures add up over the gauges, gathered in the pass that
+// works out the depths.
+struct GaugeSums {
+  double Depths = 0;    // the depths
+  float Largest = 0;    // the largest depth
+  double Weights = 0;   // the footages
+  double Weighted = 0;  // each depth times its footage
+};
+
+// Each gauge's number and footage, and the depth its volume gives, also
+// into `depths` (gauge i at i - 1) for the low quarter. All or nothing: a
+// depth that fails leaves every gauge at zero.
+GaugeSums ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results,
+                        float* depths) {
   const int n = results.GaugeCount;
-  const float diameter = ToSingle(ConvertNumber(FieldView(record.GaugeDiameter)));
-  int i = 1;
-  try {
-    for (; i <= n; ++i) {
-      const GaugeEntry& entry = record.Gauges[i];
-      results.Gauges[i] = {entry.Number, entry.Footage, DepthFromVolume(entry.Volume, diameter)};
-    }
-  } catch (const AnalysisFailure&) {
-    std::fill(results.Gauges.begin() + 1, results.Gauges.begin() + i, CenterPivotGauge{});
-    throw;
+  const CupDepths cup(ToSingle(ConvertNumber(FieldView(record.GaugeDiameter))));
+  GaugeSums sums;
+  sums.Largest = -std::numeric_limits<float>::infinity();
+  bool failed = false;
+  for (int i = 1; i <= n; ++i) {
+    const GaugeEntry& entry = record.Gauges[i];
+    const float depth = cup.Of(entry.Volume, failed);
+    results.Gauges[i] = {entry.Number, entry.Footage, depth};
+    depths[i - 1] = depth;
+    sums.Depths += depth;
+    if (depth > sums.Largest) sums.Largest = depth;
+    sums.Weights += entry.Footage;
+    sums.Weighted += double{depth} * entry.Footage;
   }
+  if (failed) {
+    std::fill(results.Gauges.begin() + 1, results.Gauges.begin() + n + 1, CenterPivotGauge{});
+    cup.RaiseFailure();
+  }
+  if (n <= 0) sums.Largest = 0;
+  return sums;
 }
 
-// The largest depth, the average and the Christiansen CU.
-void ComputeAverageAndChristiansen(CenterPivotResults& results) {
+// The largest depth, the average, the Christiansen CU, the low-quarter DU
+// and the Heermann and Hein CU (each gauge weighted by its distance from
+// the pivot), checked in that order; the deviations of both CUs are added
+// up in one pass.
+void ComputeUniformity(CenterPivotResults& results, const GaugeSums& sums,
+                       std::span<float> depths) {
   const int n = results.GaugeCount;
-  double sum = 0;
-  float largest = n > 0 ? results.Gauges[1].Depth : 0.0f;
-  for (int i = 1; i <= n; ++i) {
-    const float depth = results.Gauges[i].Depth;
-    sum += depth;
-    if (depth > largest) largest = depth;
-  }
-  const float average = ToSingle(Divide(sum, n));
-  results.MaximumDepth = largest;
+  const float average = ToSingle(Divide(sums.Depths, n));
+  results.MaximumDepth = sums.Largest;
   results.AverageDepth = average;
-
-  double deviation = 0;
-  for (int i = 1; i <= n; ++i) deviation += std::fabs(results.Gauges[i].Depth - double{average});
-  results.ChristiansenCU = ToSingle((1.0 - Divide(CheckFinite(deviation), sum)) * 100.0);
-}
-
-// The Heermann and Hein CU: each gauge weighted by its distance from the
-// pivot.
-void ComputeHeermannHein(CenterPivotResults& results) {
-  const int n = results.GaugeCount;
-  double weights = 0, weighted = 0;
+  // The weighted mean is checked below, before its deviation is used.
+  const double mean = sums.Weighted / sums.Weights;
+  double deviation = 0, weightedDeviation = 0;
   for (int i = 1; i <= n; ++i) {
-    weights += results.Gauges[i].Footage;
-    weighted += double{results.Gauges[i].Depth} * results.Gauges[i].Footage;
+    const CenterPivotGauge& gauge = results.Gauges[i];
+    deviation += std::fabs(gauge.Depth - double{average});
+    weightedDeviation += gauge.Footage * std::fabs(gauge.Depth - mean);
   }
-  const double mean = Divide(CheckFinite(weighted), CheckFinite(weights));
-  double deviation = 0;
-  for (int i = 1; i <= n; ++i) {
-    deviation += results.Gauges[i].Footage * std::fabs(results.Gauges[i].Depth - mean);
-  }
-  results.HeermannHeinCU = ToSingle((1.0 - Divide(CheckFinite(deviation), weighted)) * 100.0);
+  results.ChristiansenCU = ToSingle((1.0 - Divide(CheckFinite(deviation), sums.Depths)) * 100.0);
+
+  results.LowQuarterDU = LowQuarterPercentInPlace(depths, average);
+
+  // Raises where the weighted mean above is no number to go by.
+  static_cast<void>(Divide(CheckFinite(sums.Weighted), CheckFinite(sums.Weights)));
+  results.HeermannHeinCU =
+      ToSingle((1.0 - Divide(CheckFinite(weightedDeviation), sums.Weighted)) * 100.0);
 }
 
 // The irrigated acres: the circle out to the end gun's reach. Every radius
@@ -86,13 +99,6 @@ void ComputeIrrigatedAcres(CenterPivotRecord& record, CenterPivotResults& result
                         ConvertNumber(FieldView(record.LengthOverhang)) +
                         ConvertNumber(FieldView(record.EndGunRadius));
   results.IrrigatedAcres = ToSingle(CircleAcres(radius));
-}
-
-// The low-quarter DU of the gauges' depths.
-void ComputeLowQuarter(CenterPivotResults& results) {
-  std::vector<float> depths(static_cast<std::size_t>(std::max<int>(results.GaugeCount, 0)));
-  for (std::size_t i = 0; i < depths.size(); ++i) depths[i] = results.Gauges[i + 1].Depth;
-  results.LowQuarterDU = LowQuarterPercent(std::move(depths), results.AverageDepth);
 }
 
 }  // namespace
@@ -144,10 +150,10 @@ RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& resu
   results.Title.resize(CenterPivotTitleWidth, ' ');
   results.GaugeCount = static_cast<std::int16_t>(CountEntries(record.Gauges));
   try {
-    ComputeDepths(record, results);
-    ComputeAverageAndChristiansen(results);
-    ComputeLowQuarter(results);
-    ComputeHeermannHein(results);
+    std::array<float, MaxEntries> depths;
+    const GaugeSums sums = ComputeDepths(record, results, depths.data());
+    const auto n = static_cast<std::size_t>(std::max<int>(results.GaugeCount, 0));
+    ComputeUniformity(results, sums, std::span<float>(depths.data(), n));
     ComputeIrrigatedAcres(record, results);
   } catch (const AnalysisFailure& failure) {
     ShowRunError(show, failure.Error());

@@ -70,6 +70,51 @@ const char* ColumnOf(const char* begin, const char* end, std::size_t width) {
   return static_cast<std::size_t>(end - begin) > width ? begin : end - width;
 }
 
+// A gauge line: the footage laid against the right of its 4 columns, the
+// depth in brackets against the right of the next 9 (either cut to its
+// first characters when longer, number texts having no blanks to trim),
+// then " |" where the bar begins.
+constexpr std::size_t FootageColumn = 4;
+constexpr std::size_t MeasuredColumn = 9;
+constexpr std::size_t BarColumn = FootageColumn + MeasuredColumn + 2;
+// A gauge line at its longest when written in one piece: the columns, the
+// bar room and the line end.
+constexpr std::size_t GaugeLineRoom = BarColumn + BarRoom + 2;
+
+constexpr char BlankColumns[] = "              |";
+static_assert(sizeof BlankColumns == BarColumn + 1);
+
+// The columns of a gauge line into line[0, BarColumn).
+[[gnu::always_inline]] inline void PutGaugeColumns(char* line, float footage, float depth) {
+  std::memcpy(line, BlankColumns, BarColumn);
+  // Most distances are whole feet below 10,000 and most depths below 999
+  // inches: their texts fit their columns and are written straight into
+  // them. Others go through room of their own and are cut to the column.
+  const double feet = footage;
+  if (feet >= 0 && feet < 10000 && static_cast<double>(static_cast<std::uint32_t>(feet)) == feet) {
+    PutNumberBefore(line + FootageColumn, static_cast<std::uint32_t>(feet));
+  } else {
+    char room[ShortestFloatRoom];
+    char* const end = room + sizeof room;
+    std::memcpy(end - 8, "        ", 8);
+    std::memcpy(line, ColumnOf(WriteShortestFloatTextBefore(end, footage), end, FootageColumn),
+                FootageColumn);
+  }
+  char* const measured = line + FootageColumn + MeasuredColumn;
+  if (std::fabs(depth) < 999) {
+    measured[-1] = ')';
+    WriteHundredthsBefore(measured - 1, depth, nullptr)[-1] = '(';
+  } else {
+    char room[FormattedRoom + 2];
+    char* const end = room + sizeof room;
+    std::memcpy(end - 16, "                ", 16);
+    end[-1] = ')';
+    char* const begin = WriteHundredthsBefore(end - 1, depth, nullptr) - 1;
+    *begin = '(';
+    std::memcpy(measured - MeasuredColumn, ColumnOf(begin, end, MeasuredColumn), MeasuredColumn);
+  }
+}
+
 // Puts the average's "|" at `position` (from 1) of the chart piece that
 // begins at `start` of `text`, padding a shorter piece with blanks; no mark
 // without a position.
@@ -110,11 +155,30 @@ namespace {
 
 // Characters of the bar for `value` on a chart `width` wide that ends at
 // `top`, halves to even. A value far beyond the top (or not a number) has
-// no bar worth drawing.
+// no bar worth drawing. Below 2^52, adding 2^52 and taking it away again
+// rounds to a whole number as nearbyint does (in the same rounding mode),
+// without a call into the library for every gauge.
 std::size_t BarLength(int width, double value, double top) {
-  const double n = std::nearbyint(value / top * width);
+  const double x = value / top * width;
+  if (!(x >= 0 && x <= 2e6)) return 0;
+  const double n = (x + 0x1p52) - 0x1p52;
   if (!(n >= 1) || n > 1e6) return 0;
   return static_cast<std::size_t>(n);
+}
+
+// A gauge line longer than the piece's room for one, put together in
+// `text` itself (not with a bar scaled to the largest depth, whose bar is
+// the longest).
+[[gnu::noinline]] void AppendLongGaugeLine(std::string& text, const CenterPivotGauge& gauge,
+                                           std::size_t length, std::size_t markEnd) {
+  const std::size_t start = text.size() + BarColumn;
+  char columns[BarColumn];
+  PutGaugeColumns(columns, gauge.Footage, gauge.Depth);
+  text.append(columns, BarColumn);
+  text.append(length, '#');
+  if (markEnd > length) text.append(markEnd - length, ' ');
+  if (markEnd > 0) text[start + markEnd - 1] = '|';
+  text += CRLF;
 }
 
 }  // namespace
@@ -160,60 +224,52 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   MarkAt(text, heading, mark);
   AppendLine(text);
 
-  report.Marks.reserve(report.Marks.size() + static_cast<std::size_t>(results.GaugeCount));
+  const auto gauges = static_cast<std::size_t>(results.GaugeCount > 0 ? results.GaugeCount : 0);
+  const std::size_t firstMark = report.Marks.size();
+  report.Marks.resize(firstMark + gauges);
+  ColourMark* marks = report.Marks.data() + firstMark;
   const ColourBand band(average);
-  // The bar (or the average's "|" beyond it) begins after the footage, the
-  // depth in brackets and " |".
-  constexpr std::size_t FootageColumn = 4;
-  constexpr std::size_t MeasuredColumn = 9;
-  constexpr std::size_t BarColumn = FootageColumn + MeasuredColumn + 2;
   const std::size_t markEnd = mark >= 1 ? static_cast<std::size_t>(mark) : 0;
-  for (int i = 1; i <= results.GaugeCount; ++i) {
+  // The gauge lines are most of the report's work: each is written in
+  // place into a piece of text on the stack, appended whenever the next
+  // line might not fit. A piece of at most 2 KB is copied by plain vector
+  // moves rather than a string instruction.
+  char piece[2048];
+  std::size_t pieceStart = text.size();  // where the piece goes in the text
+  std::size_t used = 0;
+  for (std::size_t i = 1; i <= gauges; ++i) {
     const CenterPivotGauge& gauge = results.Gauges[i];
     const float depth = gauge.Depth;
-    // Each line is put together on the stack and appended once: with 300
-    // gauges this loop is most of the report's work. The footage and the
-    // depth in brackets are written from the right behind blanks, so that
-    // either laid against the right edge of its column (cut to the column
-    // when longer, number texts having no blanks to trim) is one copy of
-    // the column's width.
-    char footage[ShortestFloatRoom];
-    char* const footageEnd = footage + sizeof footage;
-    std::memcpy(footageEnd - 8, "        ", 8);
-    const char* const footageText = WriteShortestFloatTextBefore(footageEnd, gauge.Footage);
-    char measured[FormattedRoom + 2];
-    char* const measuredEnd = measured + sizeof measured;
-    std::memcpy(measuredEnd - 16, "                ", 16);
-    measuredEnd[-1] = ')';
-    char* const measuredText = WriteHundredthsBefore(measuredEnd - 1, depth, nullptr) - 1;
-    *measuredText = '(';
     const std::size_t length = BarLength(GraphWidth, depth, scale.Top);
     const std::size_t barEnd = length > markEnd ? length : markEnd;
-
-    char line[BarColumn + BarRoom + 2];
-    std::memcpy(line, ColumnOf(footageText, footageEnd, FootageColumn), FootageColumn);
-    std::memcpy(line + FootageColumn, ColumnOf(measuredText, measuredEnd, MeasuredColumn),
-                MeasuredColumn);
-    line[BarColumn - 2] = ' ';
-    line[BarColumn - 1] = '|';
-    const std::size_t start = text.size();
-    if (barEnd <= BarRoom) {
-      // The bar and the blanks after it in one copy of fixed length.
-      std::memcpy(line + BarColumn, BarsThenBlanks + (BarRoom - length), BarRoom);
-      char* bar = line + BarColumn;
-      if (markEnd > 0) bar[markEnd - 1] = '|';
-      bar[barEnd] = '\r';
-      bar[barEnd + 1] = '\n';
-      text.append(line, BarColumn + barEnd + 2);
-    } else {
-      text.append(line, BarColumn);
-      text.append(length, '#');
-      text.append(barEnd - length, ' ');
-      if (markEnd > 0) text[start + BarColumn + markEnd - 1] = '|';
-      text += CRLF;
+    if (barEnd > BarRoom) [[unlikely]] {
+      text.append(piece, used);
+      used = 0;
+      *marks++ = {band.Of(depth), static_cast<int>(text.size() + BarColumn),
+                  static_cast<int>(barEnd + 2)};
+      AppendLongGaugeLine(text, gauge, length, markEnd);
+      pieceStart = text.size();
+      continue;
     }
-    report.MarkFrom(start + BarColumn, band.Of(depth));
+    if (used > sizeof piece - GaugeLineRoom) {
+      text.append(piece, used);
+      pieceStart += used;
+      used = 0;
+    }
+    char* const line = piece + used;
+    PutGaugeColumns(line, gauge.Footage, depth);
+    // The bar and the blanks after it in one copy of fixed length, then
+    // the average's "|" (without a mark, onto the "|" before the bar).
+    char* const bar = line + BarColumn;
+    std::memcpy(bar, BarsThenBlanks + (BarRoom - length), BarRoom);
+    bar[static_cast<std::ptrdiff_t>(markEnd) - 1] = '|';
+    bar[barEnd] = '\r';
+    bar[barEnd + 1] = '\n';
+    *marks++ = {band.Of(depth), static_cast<int>(pieceStart + used + BarColumn),
+                static_cast<int>(barEnd + 2)};
+    used += BarColumn + barEnd + 2;
   }
+  text.append(piece, used);
 
   const std::size_t axis = text.size() + 15;
   text.append(14, ' ') += '|';

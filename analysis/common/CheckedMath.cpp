@@ -35,6 +35,10 @@ double SumOfSmallestInOrder(std::vector<float> values, int k) {
 }
 
 double SumOfSmallest(std::vector<float> values, int k) {
+  return SumOfSmallestInPlace(values, k);
+}
+
+double SumOfSmallestInPlace(std::span<float> values, int k) {
   const auto n = static_cast<std::size_t>(std::clamp<long>(k, 0, static_cast<long>(values.size())));
   std::nth_element(values.begin(), values.begin() + n, values.end());
   // Every float is a whole multiple of the step of the smallest nonzero

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -70,6 +71,9 @@ inline float ToSingle(double value) {
 // Most sums are exact in a double in any order, and are added as they
 // come; the others are sorted first.
 double SumOfSmallest(std::vector<float> values, int k);
+// The same over values the caller no longer needs in their order: they are
+// reordered in place, without a copy.
+double SumOfSmallestInPlace(std::span<float> values, int k);
 // The same by a sort every time: slower, kept to check SumOfSmallest against.
 double SumOfSmallestInOrder(std::vector<float> values, int k);
 

@@ -1,7 +1,6 @@
 #include "analysis/common/LowQuarter.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "analysis/common/CheckedMath.h"
 #include "records/RecordLayout.h"
@@ -9,15 +8,27 @@
 
 namespace kodra {
 
-double LowQuarterMean(std::vector<float> depths) {
+namespace {
+
+double LowQuarterMeanInPlace(std::span<float> depths) {
+  if (depths.empty() || depths.size() > MaxEntries) Raise(Errors::SubscriptOutOfRange);
   const int n = static_cast<int>(depths.size());
-  if (n < 1 || n > MaxEntries) Raise(Errors::SubscriptOutOfRange);
   const int k = std::max<int>(ConvertInt16(n / 4.0), 1);
-  return Divide(SumOfSmallest(std::move(depths), k), k);
+  return Divide(SumOfSmallestInPlace(depths, k), k);
+}
+
+}  // namespace
+
+double LowQuarterMean(std::vector<float> depths) {
+  return LowQuarterMeanInPlace(depths);
+}
+
+float LowQuarterPercentInPlace(std::span<float> depths, float average) {
+  return ToSingle(Divide(LowQuarterMeanInPlace(depths), average) * 100.0);
 }
 
 float LowQuarterPercent(std::vector<float> depths, float average) {
-  return ToSingle(Divide(LowQuarterMean(std::move(depths)), average) * 100.0);
+  return LowQuarterPercentInPlace(depths, average);
 }
 
 }  // namespace kodra

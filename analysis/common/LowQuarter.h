@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 namespace kodra {
@@ -8,6 +9,9 @@ namespace kodra {
 // `average`, so that a uniform test gives 100. Raises AnalysisFailure for a
 // count outside 1 to 300 or a zero average.
 float LowQuarterPercent(std::vector<float> depths, float average);
+// The same over depths the caller no longer needs in their order: they are
+// reordered in place, without a copy.
+float LowQuarterPercentInPlace(std::span<float> depths, float average);
 
 // The mean of the low quarter itself, in the depths' unit: the figure the
 // percentage above sets against the average. Raises as it does.

@@ -240,6 +240,12 @@ TEST(ComputeCenterPivot, BytesTheProgramNeverWritesTakeTheErrorPath) {
     CenterPivotResults res;
     EXPECT_FALSE(ComputeCenterPivot(*r, res, boxes.Fn()).Ok());
     EXPECT_EQ(res.AverageDepth, 0.0f);
+    // All or nothing: the gauges before and after the failing one are zero.
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(res.Gauges[i].Depth, 0.0f) << i;
+      EXPECT_EQ(res.Gauges[i].Footage, 0.0f) << i;
+      EXPECT_EQ(res.Gauges[i].Number, 0.0f) << i;
+    }
   }
   {
     auto r = MinimalPivot({10, std::numeric_limits<float>::infinity(), 30});

@@ -82,6 +82,35 @@ TEST(BarText, RoundsTheLengthHalvesToEven) {
   EXPECT_EQ(BarText('#', 60, std::nan(""), 1), "");
 }
 
+// The length is the nearest whole number as the library rounds it, over
+// every range a bar can take and beyond: halves, their neighbours, the
+// edges of a million characters, values that are no count.
+TEST(BarText, LengthAgreesWithTheLibraryRounding) {
+  const auto reference = [](double x) -> std::size_t {
+    const double n = std::nearbyint(x);
+    return !(n >= 1) || n > 1e6 ? 0 : static_cast<std::size_t>(n);
+  };
+  std::vector<double> values = {0,     -0.0,      0.5,     1.5,      2.5,       999999.5,
+                                1e6,   1000000.5, 1e6 + 1, 2e6,      2e6 + 0.5, 4503599627370496.0,
+                                1e300, -1,        -0.5,    INFINITY, -INFINITY, std::nan("")};
+  for (int k = 0; k < 130000; ++k) {
+    const double half = k + 0.5;
+    values.insert(values.end(), {static_cast<double>(k), half, std::nextafter(half, 0.0),
+                                 std::nextafter(half, 1e9), k * 7.7 + 0.3});
+  }
+  for (double x : values) {
+    ASSERT_EQ(BarText('#', 1, x, 1).size(), reference(x)) << std::hexfloat << x;
+    ASSERT_EQ(BarText('#', 60, x, 60).size(), reference(x / 60 * 60)) << std::hexfloat << x;
+  }
+  for (int depth = 0; depth <= 2000; ++depth) {
+    const float d = static_cast<float>(depth) / 1000;
+    for (float top : {0.5f, 1.5f, 2.0f, 0.00002f}) {
+      ASSERT_EQ(BarText('#', GraphWidth, d, top).size(), reference(double{d} / top * GraphWidth))
+          << d << " of " << top;
+    }
+  }
+}
+
 CenterPivotResults Gauges(std::initializer_list<std::pair<float, float>> footageDepth,
                           float average) {
   CenterPivotResults r;

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/centerpivot/DataGraph.h"
@@ -57,11 +60,7 @@ float ExactShownDepth(float depth) {
 }
 
 // Returns the number of gauge lines compared.
-int CompareChart(CenterPivotRecord& record, const UserRecord& user) {
-  const CenterPivotReport built = BuildCenterPivotReport(record, user, Context, NoBoxes);
-  const ReportText& report = built.Report;
-  if (report.Outcome != ReportOutcome::Built || report.Marks.empty()) return 0;
-  const CenterPivotResults& results = built.Results;
+int CompareChartLines(const ReportText& report, const CenterPivotResults& results) {
   const GraphScale scale = ComputeGraphScale(results.MaximumDepth);
   const int mark =
       static_cast<int>(BarText('#', GraphWidth, results.AverageDepth, scale.Top).size());
@@ -77,6 +76,13 @@ int CompareChart(CenterPivotRecord& record, const UserRecord& user) {
     if (::testing::Test::HasFailure()) return i;
   }
   return results.GaugeCount;
+}
+
+int CompareChart(CenterPivotRecord& record, const UserRecord& user) {
+  const CenterPivotReport built = BuildCenterPivotReport(record, user, Context, NoBoxes);
+  const ReportText& report = built.Report;
+  if (report.Outcome != ReportOutcome::Built || report.Marks.empty()) return 0;
+  return CompareChartLines(report, built.Results);
 }
 
 // Returns the number of map cells compared.
@@ -116,6 +122,49 @@ TEST(GeneratedReports, ChartLinesAgreeWithTheirReference) {
     ASSERT_FALSE(HasFailure()) << "generated record " << i;
   }
   EXPECT_GT(lines, 100000);  // the reference saw charts, not only stopped reports
+}
+
+// Footages and depths on both sides of what fits their columns as typed
+// (whole feet below 10,000, depths below 999 inches), and bars and
+// average marks longer than a chart (a largest depth far below the depths
+// and the average), a chart of 300 gauges at a time.
+TEST(GeneratedReports, ChartColumnsAgreeWithTheirReferenceAtTheirEdges) {
+  std::vector<float> footages;
+  for (int f = -1100; f <= 10100; ++f) footages.push_back(static_cast<float>(f));
+  for (float f : {0.5f, 12.5f, 999.9f, 9999.5f, 1e7f, 16777216.0f, -0.0f, -999.5f, 1e-7f, NAN,
+                  INFINITY, -INFINITY}) {
+    footages.push_back(f);
+  }
+  std::vector<float> depths;
+  for (int cents = -100100; cents <= 100100; cents += 7) {
+    const float half = static_cast<float>((cents + 0.5) / 100);
+    depths.insert(depths.end(), {half, std::nextafter(half, -2e3f), std::nextafter(half, 2e3f)});
+  }
+  for (float d : {999.0f, std::nextafter(999.0f, 0.0f), -999.0f, std::nextafter(-999.0f, 0.0f),
+                  998.995f, -998.995f, 1e5f, -1e5f, 0.0f, -0.0f, NAN}) {
+    depths.push_back(d);
+  }
+  auto record = std::make_unique<CenterPivotRecord>();
+  const std::size_t gauges = std::max(footages.size(), depths.size());
+  int lines = 0;
+  for (std::size_t first = 0, chart = 0; first < gauges; first += MaxEntries, ++chart) {
+    CenterPivotResults results;
+    results.GaugeCount =
+        static_cast<std::int16_t>(std::min<std::size_t>(MaxEntries, gauges - first));
+    for (int i = 1; i <= results.GaugeCount; ++i) {
+      const std::size_t k = first + static_cast<std::size_t>(i) - 1;
+      results.Gauges[i] = {static_cast<float>(i), footages[k % footages.size()],
+                           depths[k % depths.size()]};
+    }
+    results.MaximumDepth = chart % 2 == 0 ? 1000.0f : 1.0f;
+    // An average beyond the top too: its mark past the end of the bars.
+    results.AverageDepth = chart % 4 == 3 ? 5.0f : chart % 3 == 0 ? 0.5f : 0.0001f;
+    ReportText report;
+    DataGraphSummary(report, *record, results);
+    lines += CompareChartLines(report, results);
+    ASSERT_FALSE(HasFailure()) << "chart " << chart;
+  }
+  EXPECT_EQ(lines, static_cast<int>(gauges));
 }
 
 TEST(GeneratedReports, MapCellsAgreeWithTheirReference) {

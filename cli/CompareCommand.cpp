@@ -7,7 +7,6 @@
 #include "cli/DataFileInput.h"
 #include "cli/FigureJson.h"
 #include "records/WholeFile.h"
-#include "text/Win1252.h"
 
 namespace kodra::cli {
 
@@ -80,12 +79,7 @@ int ExecuteCompare(const CliOptions& options, const CliEnvironment& env, std::os
   // that.
   if ((options.Format == OutputFormat::Text || options.Format == OutputFormat::Csv) &&
       options.TextEncoding == Encoding::Utf8) {
-    for (ComparedTest& test : comparison->Tests) {
-      for (std::string* text :
-           {&test.Identity.Client, &test.Identity.Field, &test.Identity.TestDate}) {
-        *text = Win1252ToUtf8(*text);
-      }
-    }
+    IdentitiesToUtf8(*comparison);
   }
   std::string bytes;
   switch (options.Format) {

@@ -173,20 +173,30 @@ std::string TableValue(const Figure& value, int decimals) {
   return text;
 }
 
-std::string TableChange(const FigureChange& change, int decimals) {
+namespace {
+
+std::string ChangeNumber(const FigureChange& change, int decimals) {
   if (!change.Change || change.Change->Value != change.Change->Value) return "";
   // A change too small to show reads as none: "+0.0", as an exact 0 does.
   char text[64];
   std::snprintf(text, sizeof text, "%+.*f", change.Change->Of == Figure::Count ? 0 : decimals,
                 ShownAsZero(*change.Change, decimals) ? 0.0 : change.Change->Value);
-  std::string shown = text;
+  return text;
+}
+
+}  // namespace
+
+std::string TableChange(const FigureChange& change, int decimals) {
+  std::string shown = ChangeNumber(change, decimals);
+  if (shown.empty()) return shown;
   if (change.Verdict == ChangeVerdict::Better || change.Verdict == ChangeVerdict::Worse) {
     shown += std::string(" ") + VerdictWord(change.Verdict);
   }
   return shown;
 }
 
-std::string ComparisonTable(const TestComparison& comparison) {
+std::vector<std::string> ComparisonTableSections(const TestComparison& comparison) {
+  std::vector<std::string> sections;
   std::string text =
       Line(comparison.Type == TestType::CenterPivot ? "Comparison of Center Pivot Tests"
                                                     : "Comparison of Solid Set Tests");
@@ -198,17 +208,98 @@ std::string ComparisonTable(const TestComparison& comparison) {
     text += Line("         Field: " + test.Identity.Field);
     text += Line("         Date of test: " + test.Identity.TestDate);
   }
+  sections.push_back(std::move(text));
   for (std::size_t first = 0; first < comparison.Tests.size(); first += TestsPerBlock) {
-    text += Block(comparison, first, std::min(comparison.Tests.size(), first + TestsPerBlock));
+    sections.push_back(
+        Block(comparison, first, std::min(comparison.Tests.size(), first + TestsPerBlock)));
   }
-  text += TableRule + "\r\n";
+  sections.back() += TableRule + "\r\n";
   if (!comparison.LeftOut.empty()) {
-    text += Line("Left out");
+    text = Line("Left out");
     for (const LeftOutTest& left : comparison.LeftOut) {
       text += Line(Padded(TestName(left.Given), 9) + left.File);
       text += Line("         " + left.Reason);
     }
     text += TableRule + "\r\n";
+    sections.push_back(std::move(text));
+  }
+  return sections;
+}
+
+std::string ComparisonTable(const TestComparison& comparison) {
+  std::string text;
+  for (const std::string& section : ComparisonTableSections(comparison)) text += section;
+  return text;
+}
+
+TableGrid ComparisonGrid(const TestComparison& comparison) {
+  TableGrid grid;
+  const auto row = [&grid](std::string label, std::string unit) -> std::vector<TableCell>& {
+    grid.push_back({{std::move(label)}, {std::move(unit)}});
+    return grid.back();
+  };
+  const auto isReference = [&comparison](const ComparedTest& test) {
+    return &test == &comparison.Tests[comparison.Reference];
+  };
+  std::vector<TableCell>& header = row("Figure", "Unit");
+  for (const ComparedTest& test : comparison.Tests) {
+    header.push_back({TestName(test) + (isReference(test) ? " (reference)" : "")});
+    if (!isReference(test)) header.push_back({TestName(test) + " change"});
+  }
+  const auto identityRow = [&](const char* label, std::string (*text)(const ComparedTest&)) {
+    std::vector<TableCell>& cells = row(label, "");
+    for (const ComparedTest& test : comparison.Tests) {
+      cells.push_back({text(test)});
+      if (!isReference(test)) cells.emplace_back();
+    }
+  };
+  identityRow("File", [](const ComparedTest& t) { return t.Identity.File; });
+  identityRow("Client", [](const ComparedTest& t) { return t.Identity.Client; });
+  identityRow("Field", [](const ComparedTest& t) { return t.Identity.Field; });
+  identityRow("Date of test", [](const ComparedTest& t) { return t.Identity.TestDate; });
+  const auto figureRow = [&](const FigureMeaning& meaning, auto value, auto change) {
+    std::vector<TableCell>& cells = row(meaning.Label, meaning.Unit);
+    for (const ComparedTest& test : comparison.Tests) {
+      const std::optional<Figure>& v = value(test);
+      cells.push_back({v ? TableValue(*v, meaning.Decimals) : ""});
+      if (isReference(test)) continue;
+      const FigureChange& d = change(test);
+      cells.push_back({ChangeNumber(d, meaning.Decimals), d.Verdict});
+    }
+  };
+  for (int c = 0; c < ResultColumnCount; ++c) {
+    const auto column = static_cast<ResultColumn>(c);
+    if (!comparison.HasResult(column)) continue;
+    figureRow(
+        ResultMeaning(column), [&](const ComparedTest& t) { return ResultValue(t, column); },
+        [&](const ComparedTest& t) { return ResultChangeOf(t, column); });
+  }
+  // The additional average is the report's average depth, shown above.
+  for (int c = Average + 1; c < AdditionalColumnCount; ++c) {
+    const auto column = static_cast<AdditionalColumn>(c);
+    if (!comparison.HasAdditional(column)) continue;
+    figureRow(
+        AdditionalMeaning(column),
+        [&](const ComparedTest& t) { return AdditionalValue(t, column); },
+        [&](const ComparedTest& t) { return AdditionalChangeOf(t, column); });
+  }
+  for (const LeftOutTest& left : comparison.LeftOut) {
+    std::vector<TableCell>& cells = row("Left out", "");
+    cells.push_back({TestName(left.Given)});
+    cells.push_back({left.File});
+    cells.push_back({left.Reason});
+  }
+  return grid;
+}
+
+std::string TabSeparated(const TableGrid& grid) {
+  std::string text;
+  for (const std::vector<TableCell>& cells : grid) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) text += '\t';
+      for (char c : cells[i].Text) text += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    }
+    text += "\r\n";
   }
   return text;
 }

@@ -5,6 +5,7 @@
 // the identities are the records' text.
 
 #include <string>
+#include <vector>
 
 #include "analysis/compare/TestComparison.h"
 
@@ -14,7 +15,27 @@ namespace kodra {
 std::string CsvField(const std::string& text);
 
 std::string ComparisonTable(const TestComparison& comparison);
+// The same table in the pieces a page should not split: the heading with
+// the tests' identities, each block of tests (the last one with the
+// closing rule) and the tests left out, if any.
+std::vector<std::string> ComparisonTableSections(const TestComparison& comparison);
 std::string ComparisonCsv(const TestComparison& comparison);
+
+// The table as cells, for a spreadsheet to paste: a header row, the
+// tests' identities, then a row per figure as the text table has them,
+// with a value column per test and a change column per test but the
+// reference; values and changes at the table's decimals, a change as a
+// signed number only (its verdict beside it, for colouring), and the tests
+// left out at the end.
+struct TableCell {
+  std::string Text;
+  ChangeVerdict Verdict = ChangeVerdict::None;
+};
+using TableGrid = std::vector<std::vector<TableCell>>;
+TableGrid ComparisonGrid(const TestComparison& comparison);
+// The same cells tab-separated, each row ended by CR LF; a tab or a line
+// end inside a cell becomes a blank.
+std::string TabSeparated(const TableGrid& grid);
 
 // A figure as the table shows it: fixed decimals; a change with its sign
 // and, where the figure has a better direction, "better" or "worse".

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "records/FieldText.h"
+#include "text/Win1252.h"
 
 namespace kodra {
 
@@ -112,6 +113,15 @@ const char* VerdictWord(ChangeVerdict verdict) {
     case ChangeVerdict::Neither: break;
   }
   return "";
+}
+
+void IdentitiesToUtf8(TestComparison& comparison) {
+  for (ComparedTest& test : comparison.Tests) {
+    for (std::string* text :
+         {&test.Identity.Client, &test.Identity.Field, &test.Identity.TestDate}) {
+      *text = Win1252ToUtf8(*text);
+    }
+  }
 }
 
 bool TestComparison::HasResult(ResultColumn c) const {

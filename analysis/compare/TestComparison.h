@@ -75,6 +75,10 @@ std::optional<TestComparison> CompareTests(const std::vector<TestToCompare>& tes
                                            std::size_t reference, const MessageFn& show,
                                            std::string& why);
 
+// The identities' record text (client, field, date) converted from
+// Windows-1252 to UTF-8; the file names stay as the file system has them.
+void IdentitiesToUtf8(TestComparison& comparison);
+
 // This value minus the reference's, in the kind of the value (a count, a
 // 32-bit figure worked out in 32 bits, or a double); nothing without both.
 std::optional<Figure> FigureDifference(const std::optional<Figure>& value,

@@ -149,6 +149,68 @@ TEST(ComparisonTable, EightyColumnsFourTestsABlock) {
   for (std::size_t end; (end = wide.find("\r\n", start)) != std::string::npos; start = end + 2) {
     EXPECT_LE(end - start, 80u) << wide.substr(start, end - start);
   }
+  // In the pieces a page should not split: the heading, each block (the
+  // last with the closing rule), the tests left out.
+  const std::vector<std::string> sections =
+      ComparisonTableSections(*CompareTests(five, 0, NoBoxes, why));
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[0] + sections[1] + sections[2], wide);
+  EXPECT_EQ(sections[1].rfind("=====", 0), 0u);
+  EXPECT_EQ(sections[2].rfind("=====", 0), 0u);
+  EXPECT_EQ(sections[2].substr(sections[2].size() - 82), std::string(80, '=') + "\r\n");
+  const std::vector<std::string> withLeftOut = ComparisonTableSections(*c);
+  ASSERT_EQ(withLeftOut.size(), 3u);
+  EXPECT_EQ(withLeftOut[2].rfind("Left out\r\n", 0), 0u);
+}
+
+// What a spreadsheet pastes: the figures of the two grids above at the
+// table's decimals (depths 0.2506377 in, 0.8 and 1.2 of it before, 0.9 and
+// 1.1 after; the standard deviations 0.0579 and 0.0205 in; the scheduling
+// coefficients 50 / 40 and 50 / 45), one cell each, a change as a bare
+// signed number.
+TEST(ComparisonGrid, CellsForASpreadsheet) {
+  ThreeTests t;
+  std::string why;
+  const std::optional<TestComparison> c = CompareTests(t.Offered(), 0, NoBoxes, why);
+  ASSERT_TRUE(c);
+  const TableGrid grid = ComparisonGrid(*c);
+  EXPECT_EQ(TabSeparated(grid),
+            "Figure\tUnit\tTest 1 (reference)\tTest 3\tTest 3 change\r\n"
+            "File\t\t2024.ssd\t2025.ssd\t\r\n"
+            "Client\t\tJones\tJones\t\r\n"
+            "Field\t\tOrchard\tOrchard\t\r\n"
+            "Date of test\t\t7/1/2024\t6/30/2025\t\r\n"
+            "Points\t\t4\t4\t+0\r\n"
+            "Average depth\tin\t0.251\t0.251\t+0.000\r\n"
+            "Christiansen CU\t%\t80.0\t95.0\t+15.0\r\n"
+            "Low-quarter DU\t%\t80.0\t90.0\t+10.0\r\n"
+            "Application rate\tin/hr\t0.25\t0.25\t+0.00\r\n"
+            "Smallest depth\tin\t0.201\t0.226\t+0.025\r\n"
+            "Largest depth\tin\t0.301\t0.276\t-0.025\r\n"
+            "Standard deviation\tin\t0.058\t0.020\t-0.037\r\n"
+            "CV\t%\t23.1\t8.2\t-14.9\r\n"
+            "UCs\t%\t76.9\t91.8\t+14.9\r\n"
+            "Low-half DU\t%\t80.0\t95.0\t+15.0\r\n"
+            "Below the band\tgauges\t2\t0\t-2\r\n"
+            "Within the band\tgauges\t2\t4\t+2\r\n"
+            "Above the band\tgauges\t0\t0\t+0\r\n"
+            "SC 1 %\t\t1.25\t1.11\t-0.14\r\n"
+            "SC 2 %\t\t1.25\t1.11\t-0.14\r\n"
+            "SC 5 %\t\t1.25\t1.11\t-0.14\r\n"
+            "SC 10 %\t\t1.25\t1.11\t-0.14\r\n"
+            "SC driest\t\t1.25\t1.11\t-0.14\r\n"
+            "Left out\t\tTest 2\tpivot.cpd\ta center pivot test; the reference is a solid set "
+            "test\r\n"
+            "Left out\t\tTest 4\tgone.ssd\tthe file does not exist\r\n");
+  // The change cells keep their verdicts for colouring: CU better, the
+  // bigger driest-cell coefficient of the first grid (lower is better) too.
+  EXPECT_EQ(grid[7][4].Verdict, ChangeVerdict::Better);
+  EXPECT_EQ(grid[11][4].Verdict, ChangeVerdict::Neither);
+  EXPECT_EQ(grid[18][4].Verdict, ChangeVerdict::Same);
+  EXPECT_EQ(grid[23][4].Verdict, ChangeVerdict::Better);
+
+  // A tab or a line end in a record's text would break the cells apart.
+  EXPECT_EQ(TabSeparated({{{"a\tb"}, {"c\r\nd"}}}), "a b\tc  d\r\n");
 }
 
 TEST(FigureMeaning, WhichWayEachFigureIsBetter) {

@@ -66,10 +66,31 @@ QTextBlock BlockWithText(const QTextBlock& from, const QString& text) {
   return {};
 }
 
+// The section from `first` to `last` starts a page of its own when the
+// layout splits it over two pages and it fits on one.
+void KeepWhole(QTextDocument& document, const QTextBlock& first, const QTextBlock& last,
+               qreal pageHeight) {
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  const QRectF top = layout->blockBoundingRect(first);
+  const QRectF bottom = layout->blockBoundingRect(last);
+  const bool split =
+      std::floor(top.top() / pageHeight) != std::floor((bottom.bottom() - 1) / pageHeight);
+  if (split && bottom.bottom() - top.top() <= pageHeight) {
+    QTextCursor cursor(first);
+    QTextBlockFormat format = first.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+    // The layout answers a change of format by laying out the changed
+    // block and leaving the blocks after it for later (a timer the
+    // printing never gives a turn), so they would have no lines to draw:
+    // lay the whole text out again at once.
+    document.markContentsDirty(0, document.characterCount());
+  }
+}
+
 // A kept section that the layout splits over two pages starts a page of
 // its own instead, when it fits on one.
 void KeepSectionsWhole(QTextDocument& document, qreal pageHeight) {
-  QAbstractTextDocumentLayout* layout = document.documentLayout();
   for (const KeptSection& kept : KeptSections) {
     const QString firstText = QString::fromLatin1(kept.First);
     const QString lastText = QString::fromLatin1(kept.Last);
@@ -77,22 +98,20 @@ void KeepSectionsWhole(QTextDocument& document, qreal pageHeight) {
          first = BlockWithText(first.next(), firstText)) {
       const QTextBlock last = BlockWithText(first, lastText);
       if (!last.isValid()) break;
-      const QRectF top = layout->blockBoundingRect(first);
-      const QRectF bottom = layout->blockBoundingRect(last);
-      const bool split =
-          std::floor(top.top() / pageHeight) != std::floor((bottom.bottom() - 1) / pageHeight);
-      if (split && bottom.bottom() - top.top() <= pageHeight) {
-        QTextCursor cursor(first);
-        QTextBlockFormat format = first.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        cursor.setBlockFormat(format);
-        // The layout answers a change of format by laying out the changed
-        // block and leaving the blocks after it for later (a timer the
-        // printing never gives a turn), so they would have no lines to draw:
-        // lay the whole text out again at once.
-        document.markContentsDirty(0, document.characterCount());
-      }
+      KeepWhole(document, first, last, pageHeight);
     }
+  }
+  // The sections marked as such, in the order of the text: a section moved
+  // to the next page moves the ones after it.
+  for (QTextBlock first = document.begin(); first.isValid();) {
+    const int section = first.blockFormat().intProperty(KeptSectionProperty);
+    QTextBlock last = first;
+    while (section != 0 && last.next().isValid() &&
+           last.next().blockFormat().intProperty(KeptSectionProperty) == section) {
+      last = last.next();
+    }
+    if (section != 0) KeepWhole(document, first, last, pageHeight);
+    first = last.next();
   }
 }
 
@@ -119,12 +138,29 @@ void DrawPageLines(QPainter& painter, const QTextDocument& document, const QSize
 
 }  // namespace
 
-bool PaintPages(const QTextDocument& source, QPagedPaintDevice& device, int fromPage, int toPage,
-                const MorePages& more) {
+namespace {
+
+// `source` laid out on `device`'s pages, one inch inside the paper's edge.
+std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& source, QPagedPaintDevice& device,
+                                       QSizeF& page) {
   device.setPageMargins(OneInch, QPageLayout::Inch);
-  const QSizeF page = PageSizeOn(device.pageLayout(), device.logicalDpiY());
+  page = PageSizeOn(device.pageLayout(), device.logicalDpiY());
   std::unique_ptr<QTextDocument> document = PagedCopy(source, &device, page);
   KeepSectionsWhole(*document, page.height());
+  return document;
+}
+
+}  // namespace
+
+int PageCount(const QTextDocument& document, QPagedPaintDevice& device) {
+  QSizeF page;
+  return LaidOut(document, device, page)->pageCount();
+}
+
+bool PaintPages(const QTextDocument& source, QPagedPaintDevice& device, int fromPage, int toPage,
+                const MorePages& more) {
+  QSizeF page;
+  std::unique_ptr<QTextDocument> document = LaidOut(source, device, page);
 
   const int pages = document->pageCount();
   const int first = fromPage > 0 ? fromPage : 1;
@@ -197,13 +233,13 @@ QPrinter& ProgramPrinter() {
 }
 
 void PrintCommand(const QTextDocument& document, DialogSeam& dialogs, const MessageFn& show,
-                  const PrintJob& job) {
+                  const PrintJob& job, const QString& title) {
   if (!dialogs.PrinterInstalled()) {
     show("Printing Error", NoPrinterText, MsgIcon::None, MsgButtons::Ok);
     return;
   }
   QPrinter& printer = ProgramPrinter();
-  if (!dialogs.SetUpPrinter(printer, QStringLiteral("Print Report"))) return;
+  if (!dialogs.SetUpPrinter(printer, title)) return;
   if (document.characterCount() <= 1) {
     show("Printing Error", "There is no text to print.", MsgIcon::None, MsgButtons::Ok);
     return;

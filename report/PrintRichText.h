@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QPageLayout>
+#include <QTextFormat>
 #include <functional>
 
 #include "base/MessageBox.h"
@@ -19,6 +20,13 @@ namespace kodra {
 
 class DialogSeam;
 
+// A paragraph property for texts of other kinds than the report: the
+// paragraphs one after the other that carry the same number under it are
+// one section, which begins a page of its own when the page it would begin
+// on cannot hold it and one page can (a block of a table of tests, with its
+// heading).
+inline constexpr int KeptSectionProperty = QTextFormat::UserProperty + 16;
+
 // Pages of something else after the text's, painted by the same painter
 // on the same device (the charts after the report in a PDF file); each
 // begins its own page.
@@ -31,6 +39,10 @@ using MorePages = std::function<void(QPainter& painter, QPagedPaintDevice& devic
 // False when the device cannot be painted on (the job could not start).
 bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, int fromPage = 0,
                 int toPage = 0, const MorePages& more = {});
+
+// How many pages `document` takes on `device` as PaintPages lays it out
+// (without the pages after it); sets the margins as PaintPages does.
+int PageCount(const QTextDocument& document, QPagedPaintDevice& device);
 
 // One print job of the whole text (or of the page range chosen in the
 // print dialog) on `printer`.
@@ -62,6 +74,7 @@ inline constexpr const char* NoPrinterText =
     "save the text as PDF.";
 using PrintJob = std::function<bool(const QTextDocument&, QPrinter&)>;
 void PrintCommand(const QTextDocument& document, DialogSeam& dialogs, const MessageFn& show,
-                  const PrintJob& job = PrintRichText);
+                  const PrintJob& job = PrintRichText,
+                  const QString& title = QStringLiteral("Print Report"));
 
 }  // namespace kodra

@@ -10,19 +10,23 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
 #include <memory>
 
 #include "analysis/compare/ComparisonText.h"
+#include "qtsupport/MenuItems.h"
 #include "qtsupport/PathText.h"
 #include "qtsupport/QtText.h"
 #include "records/CenterPivotRecord.h"
 #include "records/DataFiles.h"
 #include "records/SolidSetRecord.h"
+#include "report/ComparisonClipboard.h"
+#include "report/ComparisonPages.h"
+#include "report/PrintRichText.h"
 #include "report/SaveFile.h"
-#include "text/Win1252.h"
 
 namespace kodra {
 
@@ -44,27 +48,6 @@ std::unique_ptr<Record> ReadOne(const std::string& path, std::string& error) {
   return nullptr;
 }
 
-// The changes read in words as well as in colour.
-QColor VerdictColour(ChangeVerdict verdict) {
-  switch (verdict) {
-    case ChangeVerdict::Better: return QColor(0xC8, 0xF0, 0xC8);
-    case ChangeVerdict::Worse: return QColor(0xF8, 0xC8, 0xC8);
-    default: return {};
-  }
-}
-
-// The CSV file in UTF-8, as kodra-cli compare writes it by default: the
-// records' text converted, the file names kept as the file system has them.
-TestComparison WithUtf8Identities(TestComparison comparison) {
-  for (ComparedTest& test : comparison.Tests) {
-    for (std::string* text :
-         {&test.Identity.Client, &test.Identity.Field, &test.Identity.TestDate}) {
-      *text = Win1252ToUtf8(*text);
-    }
-  }
-  return comparison;
-}
-
 QString RowLabel(const FigureMeaning& meaning) {
   QString label = QString::fromLatin1(meaning.Label);
   if (*meaning.Unit) label += QStringLiteral(" (") + QString::fromLatin1(meaning.Unit) + ')';
@@ -80,13 +63,22 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* add = file->addAction(QStringLiteral("&Add Tests..."), this, &frmCompareTests::AddTests);
-  add->setObjectName(QStringLiteral("mnuAddTests"));
-  saveCsv_ = file->addAction(QStringLiteral("Save as &CSV..."), this, &frmCompareTests::SaveAsCsv);
-  saveCsv_->setObjectName(QStringLiteral("mnuSaveAsCsv"));
+  AddMenuItem(this, file, "mnuAddTests", "&Add Tests...", &frmCompareTests::AddTests);
+  // The commands that need a comparison to work on.
+  const auto command = [this](QMenu* menu, const char* name, const char* caption, auto slot,
+                              const QKeySequence& keys = {}) {
+    withComparison_.push_back(AddMenuItem(this, menu, name, caption, slot, keys));
+  };
+  command(file, "mnuSaveAsCsv", "Save as &CSV...", &frmCompareTests::SaveAsCsv);
+  command(file, "mnuSaveAsPdf", "Save as P&DF...", &frmCompareTests::SaveAsPdf);
   file->addSeparator();
-  QAction* close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-  close->setObjectName(QStringLiteral("mnuClose"));
+  command(file, "mnuPrint", "&Print...", &frmCompareTests::Print,
+          QKeySequence(Qt::CTRL | Qt::Key_P));
+  file->addSeparator();
+  AddMenuItem(this, file, "mnuClose", "&Close", &QWidget::close);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  command(edit, "mnuCopy", "&Copy Table", &frmCompareTests::Copy, QKeySequence::Copy);
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
@@ -219,27 +211,56 @@ void frmCompareTests::SaveAsCsv() {
                   SaveRequest(QStringLiteral("Save as CSV"),
                               QStringLiteral("CSV Files (*.csv)|*.csv"), QStringLiteral("csv")));
   if (path.isEmpty()) return;
-  const std::string csv = ComparisonCsv(WithUtf8Identities(*comparison_));
+  TestComparison utf8 = *comparison_;
+  IdentitiesToUtf8(utf8);
+  const std::string csv = ComparisonCsv(utf8);
   SaveWholeFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())), context_.Show);
+}
+
+void frmCompareTests::SaveAsPdf() {
+  if (!comparison_) return;
+  const QString path =
+      AskFileName(*context_.Dialogs, context_.Show,
+                  SaveRequest(QStringLiteral("Save Comparison as PDF"),
+                              QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf")));
+  if (path.isEmpty()) return;
+  ComparisonPages(*comparison_, Tests()).SavePdf(path, context_.Show);
+}
+
+void frmCompareTests::Print() {
+  if (!comparison_) return;
+  const ComparisonPages pages(*comparison_, Tests());
+  PrintCommand(
+      pages.Table(), *context_.Dialogs, context_.Show,
+      [&pages](const QTextDocument&, QPrinter& printer) { return pages.Print(printer); },
+      QStringLiteral("Print Comparison"));
+}
+
+void frmCompareTests::Copy() {
+  if (comparison_) CopyComparison(*comparison_);
+}
+
+std::vector<TestToCompare> frmCompareTests::Tests() const {
+  std::vector<TestToCompare> tests;
+  for (const Offered& test : offered_) {
+    TestToCompare t{ToFileSystemPath(test.Path), std::nullopt, test.Error};
+    if (test.CenterPivot) t.Test = test.CenterPivot.get();
+    if (test.SolidSet) t.Test = test.SolidSet.get();
+    tests.push_back(std::move(t));
+  }
+  return tests;
 }
 
 void frmCompareTests::Compare() {
   comparison_.reset();
   why_.clear();
   if (offered_.size() >= MinComparedTests) {
-    std::vector<TestToCompare> tests;
-    for (const Offered& test : offered_) {
-      TestToCompare t{ToFileSystemPath(test.Path), std::nullopt, test.Error};
-      if (test.CenterPivot) t.Test = test.CenterPivot.get();
-      if (test.SolidSet) t.Test = test.SolidSet.get();
-      tests.push_back(std::move(t));
-    }
     // The data check's boxes belong to the report; a test it stops is left
     // out with that reason.
     const MessageFn quiet = [](const std::string&, const std::string&, MsgIcon, MsgButtons) {
       return MsgAnswer::Ok;
     };
-    comparison_ = CompareTests(tests, static_cast<std::size_t>(reference_), quiet, why_);
+    comparison_ = CompareTests(Tests(), static_cast<std::size_t>(reference_), quiet, why_);
   }
   ShowList();
   ShowTable();
@@ -263,7 +284,7 @@ void frmCompareTests::ShowList() {
   up_->setEnabled(current > 0);
   down_->setEnabled(current >= 0 && current + 1 < count);
   reference_button_->setEnabled(current >= 0 && current != reference_);
-  saveCsv_->setEnabled(comparison_.has_value());
+  for (QAction* action : withComparison_) action->setEnabled(comparison_.has_value());
 }
 
 void frmCompareTests::ShowTable() {
@@ -307,7 +328,7 @@ void frmCompareTests::ShowTable() {
         auto* item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (t != c.Reference) {
-          const QColor colour = VerdictColour(change.Verdict);
+          const QColor colour = ChangeColour(change.Verdict);
           if (colour.isValid()) item->setBackground(colour);
         }
         table_->setItem(row, static_cast<int>(t), item);

@@ -41,6 +41,9 @@ class frmCompareTests : public QMainWindow {
   // The commands of the menu and the buttons.
   void AddTests();
   void SaveAsCsv();
+  void SaveAsPdf();
+  void Print();
+  void Copy();
 
   QTableWidget& Table() const { return *table_; }
   QLabel& LeftOut() const { return *leftOut_; }
@@ -51,6 +54,7 @@ class frmCompareTests : public QMainWindow {
 
  private:
   struct Offered;
+  std::vector<TestToCompare> Tests() const;  // the offered files as the comparison reads them
   void Compare();
   void ShowList();
   void ShowTable();
@@ -69,7 +73,7 @@ class frmCompareTests : public QMainWindow {
   QPushButton* up_ = nullptr;
   QPushButton* down_ = nullptr;
   QPushButton* reference_button_ = nullptr;
-  QAction* saveCsv_ = nullptr;
+  std::vector<QAction*> withComparison_;  // the commands that need a comparison
 };
 
 }  // namespace kodra

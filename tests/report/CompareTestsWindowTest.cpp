@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -18,14 +21,16 @@
 
 #include "analysis/compare/ComparisonText.h"
 #include "records/DataFiles.h"
+#include "report/ComparisonClipboard.h"
+#include "report/PdfPages.h"
 #include "report/ReportTestSupport.h"
 #include "report/frmCompareTests.h"
+#include "samples/SampleRecords.h"
 
 namespace kodra {
 namespace {
 
-using testing::ReportFixture;
-using testing::TempDir;
+using namespace testing;
 
 struct CompareFixture : ReportFixture {
   TempDir Dir{"compare-window"};
@@ -200,6 +205,94 @@ TEST(CompareTestsWindow, SaveAsCsvWritesTheComparisonsBytes) {
   EXPECT_EQ(testing::ReadBytes(csv + ".csv"), ComparisonCsv(expected));
   // The only box: the question before creating the file.
   for (const auto& m : f.Shown.Shown) EXPECT_NE(m.Title, "File Save Error");
+}
+
+// Print, Save as PDF and Copy wait for a comparison; then the printed
+// pages and the PDF file are the same pages (the print dialog's paper kept
+// for the file), and the clipboard holds the table's cells.
+TEST(CompareTestsWindow, PrintSaveAsPdfAndCopy) {
+  CompareFixture f;
+  frmCompareTests w(f.Context());
+  const char* const commands[] = {"mnuSaveAsCsv", "mnuSaveAsPdf", "mnuPrint", "mnuCopy"};
+  const auto action = [&w](const char* name) {
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+  };
+  w.AddFiles({Q(f.Pivot(0))});
+  for (const char* name : commands) EXPECT_FALSE(action(name)->isEnabled()) << name;
+  w.AddFiles({Q(f.Pivot(1)), Q(f.Pivot(2))});
+  for (const char* name : commands) EXPECT_TRUE(action(name)->isEnabled()) << name;
+  const TestComparison expected = f.Expected({f.Pivot(0), f.Pivot(1), f.Pivot(2)}, 0);
+
+  const QString printed = Q(f.Dir.File("printed.pdf"));
+  f.Dialogs.Print.push_back([&](QPrinter& printer) {
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPrintRange(QPrinter::AllPages);
+    return true;
+  });
+  action("mnuPrint")->trigger();
+  EXPECT_EQ(f.Dialogs.PrintTitles, QStringList({QStringLiteral("Print Comparison")}));
+  f.Dialogs.Files.push_back(Q(f.Dir.File("three years")));  // the extension is added
+  action("mnuSaveAsPdf")->trigger();
+  ASSERT_EQ(f.Dialogs.FileRequests.size(), 1u);
+  EXPECT_EQ(f.Dialogs.FileRequests[0].DefaultSuffix, QStringLiteral("pdf"));
+  const QString saved = Q(f.Dir.File("three years.pdf"));
+  for (const auto& m : f.Shown.Shown) EXPECT_NE(m.Title, "File Save Error");
+
+  // Three tests of 40 gauges on Letter: the heading and their identities
+  // (14 lines) and their block (50 lines with the closing rule) are more
+  // than a page's 63, so the block begins the second page; the charts
+  // are the third.
+  for (const QString& pdf : {printed, saved}) {
+    SCOPED_TRACE(pdf.toStdString());
+    EXPECT_TRUE(PdfTool("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts")));
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+  }
+  const QStringList pages = PdfPageTexts(printed, 3);
+  EXPECT_EQ(PdfPageTexts(saved, 3), pages);
+  EXPECT_TRUE(pages[1].startsWith(QStringLiteral("=").repeated(80) +
+                                  QStringLiteral("FigureTest1Test2Test3")));
+  EXPECT_TRUE(pages[2].startsWith(QStringLiteral("DepthCaughtalongthePivot,TestbyTest")));
+  TestComparison utf8 = expected;
+  IdentitiesToUtf8(utf8);
+  for (const QString& line : Q(ComparisonTable(utf8)).split(QStringLiteral("\r\n"))) {
+    EXPECT_TRUE((pages[0] + pages[1]).contains(WithoutBlanks(line))) << line.toStdString();
+  }
+
+  action("mnuCopy")->trigger();
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->text(), ComparisonTabText(expected));
+  EXPECT_TRUE(copied->text().startsWith(
+      QStringLiteral("Figure\tUnit\tTest 1 (reference)\tTest 2\tTest 2 change\tTest 3\tTest 3 "
+                     "change\r\nFile\t\t")));
+  EXPECT_TRUE(copied->text().contains(QStringLiteral("Client\t\tClient 1\tJos\u00E9 Pe\u00F1a\t")));
+  // The HTML's changes coloured as the window colours them.
+  const QString html = copied->html();
+  EXPECT_TRUE(html.contains(QStringLiteral("<td style=\"background-color:#c8f0c8\">+")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<td style=\"background-color:#f8c8c8\">")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<td>Jos\u00E9 Pe\u00F1a</td>")));
+}
+
+// Grids that differ by 0.02 mL in one cup: CU 80.0 % against 79.992 %, no
+// change at the table's one decimal, and no colour.
+TEST(CompareTestsWindow, AChangeTooSmallToShowIsNotColoured) {
+  CompareFixture f;
+  for (const auto& [name, last] :
+       {std::pair{"before.ssd", 60.0f}, std::pair{"after.ssd", 60.02f}}) {
+    ASSERT_TRUE(
+        WriteDataFile(f.Dir.File(name), samples::SampleSolidSet({40, 40, 60, last}, 2, 2)).Ok());
+  }
+  frmCompareTests w(f.Context());
+  w.AddFiles({Q(f.Dir.File("before.ssd")), Q(f.Dir.File("after.ssd"))});
+  const QTableWidget& t = w.Table();
+  int cu = -1;
+  for (int r = 0; r < t.rowCount(); ++r) {
+    if (t.verticalHeaderItem(r)->text().startsWith(QStringLiteral("Christiansen CU"))) cu = r;
+  }
+  ASSERT_GE(cu, 0);
+  EXPECT_EQ(t.item(cu, 1)->text(), QStringLiteral("80.0   +0.0"));
+  EXPECT_EQ(t.item(cu, 1)->background().style(), Qt::NoBrush);
 }
 
 // A picture for a person to look at, taken only when KODRA_SCREENSHOT_DIR

@@ -1,7 +1,7 @@
-// The report window's and the viewer's saves when the file cannot be
-// written: a disk that fills part-way (the nth write fails) or a folder that
-// cannot be written. Each says "File Save Error", and the file that was
-// there stays as it was, with no temporary file left beside it.
+// The report window's, the viewer's and the Compare Tests window's saves
+// when the file cannot be written: a disk that fills part-way (the nth
+// write fails) or a folder that cannot be written. Each says "File Save Error", and the file that
+// was there stays as it was, with no temporary file left beside it.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "records/DataFiles.h"
 #include "report/ReportTestSupport.h"
 #include "report/SaveFile.h"
 #include "report/ShowInformation.h"
+#include "report/frmCompareTests.h"
 #include "report/frmReport.h"
 #include "report/frmShowRTF.h"
 #include "support/FailingWrites.h"
@@ -45,6 +47,20 @@ void Button(QWidget& w, const char* name) {
   w.findChild<QPushButton*>(name)->click();
 }
 
+// The Compare Tests window with two years of one pivot.
+std::unique_ptr<QWidget> CompareWindow(ReportFixture& f) {
+  static const TempDir dir("failing-saves-compare");
+  QStringList files;
+  for (std::uint32_t seed : {1u, 2u}) {
+    const std::string path = dir.File("year " + std::to_string(seed) + ".cpd");
+    EXPECT_TRUE(WriteDataFile(path, bench::BenchCenterPivot(40, seed)).Ok());
+    files << QString::fromStdString(path);
+  }
+  auto window = std::make_unique<frmCompareTests>(f.Context());
+  window->AddFiles(files);
+  return window;
+}
+
 struct Save {
   const char* name;
   const char* suffix;
@@ -59,6 +75,8 @@ const Save Saves[] = {
     {"report as PDF", "pdf", ReportWindow, Menu, "mnuSavePDF"},
     {"data summary as RTF", "rtf", SummaryViewer, Button, "cmdBtnSave"},
     {"data summary as PDF", "pdf", SummaryViewer, Button, "cmdBtnPdf"},
+    {"comparison as CSV", "csv", CompareWindow, Menu, "mnuSaveAsCsv"},
+    {"comparison as PDF", "pdf", CompareWindow, Menu, "mnuSaveAsPdf"},
 };
 
 TEST(FailingSaves, SayFileSaveErrorAndKeepTheOldFile) {

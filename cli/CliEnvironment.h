@@ -44,6 +44,8 @@ struct CliEnvironment {
   std::function<Expected<std::string, std::string>(const ChartRequest&)> ChartFile;
   std::function<Expected<std::string, std::string>(const ReportText&, const ChartRequest&)>
       ReportPdfWithCharts;
+  // Tests compared side by side on pages: the table, then their charts.
+  std::function<Expected<std::string, std::string>(const ComparisonRequest&)> ComparisonPdf;
 };
 
 // Exit statuses.

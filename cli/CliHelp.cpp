@@ -156,7 +156,12 @@ per test; rows for the identity (Test, type, ClientName, FieldName,
 DateOfTest, Reference) come first and a LeftOut row per test left out last.
 json: {"Reference": N, "Tests": [{"file", "type", "results", "Additional",
 "Change": {"results", "Additional"}}], "LeftOut": [{"file", "reason"}]}.
-pdf: the text table on Letter pages with one-inch margins.
+pdf: the Compare Tests window's pages: the text table on Letter pages with
+one-inch margins, a block of tests that would not fit moved to the next page,
+then a page of the tests' charts (the pivots' depths overlaid, the grids' maps
+side by side on one colour scale).
+A change that rounds to zero at the decimals shown is no change ("+0.0", no
+word); the csv and json changes are the differences as computed.
 -o names one file for the whole comparison.
 )";
     case Command::None: break;

@@ -86,16 +86,15 @@ int ExecuteCompare(const CliOptions& options, const CliEnvironment& env, std::os
     case OutputFormat::Csv: bytes = ComparisonCsv(*comparison); break;
     case OutputFormat::Json: bytes = ComparisonJson(*comparison); break;
     case OutputFormat::Pdf: {
-      if (!env.ReportPdf) {
+      if (!env.ComparisonPdf) {
         err << "kodra-cli: "
             << (env.PdfUnavailable.empty() ? "this kodra-cli was built without the pdf format"
                                            : env.PdfUnavailable)
             << "\n";
         return ExitFileError;
       }
-      ReportText table;
-      table.Text = ComparisonTable(*comparison);
-      Expected<std::string, std::string> pdf = env.ReportPdf(table);
+      Expected<std::string, std::string> pdf =
+          env.ComparisonPdf(ComparisonRequestFor(offered, options.Reference - 1));
       if (!pdf) {
         err << "kodra-cli: " << pdf.Error() << "\n";
         return ExitFileError;

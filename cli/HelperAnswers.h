@@ -18,5 +18,8 @@ std::string AnswerHelperRequest(std::string_view request);
 // The same for one kind, without the encoding.
 std::string ChartFileBytes(const ChartRequest& chart);
 std::string ReportWithChartsBytes(const ReportText& report, const ChartRequest& chart);
+// The tests compared again and their pages on Letter paper, as the Compare
+// Tests window prints them.
+std::string ComparisonPdfBytes(const ComparisonRequest& request);
 
 }  // namespace kodra::cli

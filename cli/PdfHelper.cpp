@@ -95,4 +95,8 @@ Expected<std::string, std::string> PdfHelper::PagesWithCharts(const ReportText& 
   return Ask(ReportWithChartsRequest(report, chart), "no pages");
 }
 
+Expected<std::string, std::string> PdfHelper::ComparisonPages(const ComparisonRequest& comparison) {
+  return Ask(ComparisonPagesRequest(comparison), "no pages");
+}
+
 }  // namespace kodra::cli

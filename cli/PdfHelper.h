@@ -35,6 +35,8 @@ class PdfHelper {
   // The report's pages followed by a page of the test's charts.
   Expected<std::string, std::string> PagesWithCharts(const ReportText& report,
                                                      const ChartRequest& chart);
+  // The pages of tests compared side by side: the table, then their charts.
+  Expected<std::string, std::string> ComparisonPages(const ComparisonRequest& comparison);
 
  private:
   struct Process {

@@ -25,6 +25,19 @@ bool TakeNumber(std::string_view& in, std::uint64_t& n) {
   return true;
 }
 
+void PutText(std::string& out, std::string_view text) {
+  PutNumber(out, text.size());
+  out += text;
+}
+
+bool TakeText(std::string_view& in, std::string& text) {
+  std::uint64_t size = 0;
+  if (!TakeNumber(in, size) || in.size() < size) return false;
+  text.assign(in.substr(0, size));
+  in.remove_prefix(size);
+  return true;
+}
+
 // Writes all of `bytes`; a socket whose reader is gone gives false, not a
 // SIGPIPE that would end the tool.
 bool SendAll(int fd, std::string_view bytes) {
@@ -152,6 +165,54 @@ bool DecodeReportWithCharts(std::string_view message, ReportText& report, ChartR
   if (!TakeNumber(message, size) || message.size() < size) return false;
   return DecodeReport(message.substr(0, size), report) &&
          DecodeChartRequest(message.substr(size), chart);
+}
+
+ComparisonRequest ComparisonRequestFor(const std::vector<TestToCompare>& tests,
+                                       std::size_t reference) {
+  ComparisonRequest request;
+  request.Reference = reference;
+  for (const TestToCompare& test : tests) {
+    ComparisonRequest::Offered offered{test.File, TestType::None, {}, test.ReadError};
+    if (test.Test) {
+      offered.Type = TypeOf(*test.Test);
+      std::visit(
+          [&offered](const auto* record) {
+            offered.Record.assign(reinterpret_cast<const char*>(record), sizeof *record);
+          },
+          *test.Test);
+    }
+    request.Tests.push_back(std::move(offered));
+  }
+  return request;
+}
+
+std::string ComparisonPagesRequest(const ComparisonRequest& comparison) {
+  std::string message(1, static_cast<char>(HelperRequest::ComparisonPages));
+  PutNumber(message, comparison.Reference);
+  PutNumber(message, comparison.Tests.size());
+  for (const ComparisonRequest::Offered& test : comparison.Tests) {
+    PutText(message, test.File);
+    message += static_cast<char>(test.Type);
+    PutText(message, test.Record);
+    PutText(message, test.ReadError);
+  }
+  return message;
+}
+
+bool DecodeComparisonRequest(std::string_view message, ComparisonRequest& comparison) {
+  std::uint64_t reference = 0, count = 0;
+  if (!TakeNumber(message, reference) || !TakeNumber(message, count)) return false;
+  // Each test takes at least its three lengths and its type.
+  if (count > message.size() / 25 || reference >= count) return false;
+  comparison.Reference = static_cast<std::size_t>(reference);
+  comparison.Tests.assign(count, {});
+  for (ComparisonRequest::Offered& test : comparison.Tests) {
+    if (!TakeText(message, test.File) || message.empty()) return false;
+    test.Type = static_cast<TestType>(message[0]);
+    message.remove_prefix(1);
+    if (!TakeText(message, test.Record) || !TakeText(message, test.ReadError)) return false;
+  }
+  return message.empty();
 }
 
 bool SendMessage(int fd, std::string_view message) {

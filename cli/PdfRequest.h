@@ -8,8 +8,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/EitherType.h"
+#include "analysis/compare/TestComparison.h"
 #include "analysis/reporttext/ReportText.h"
 #include "cli/OutputFormats.h"
 #include "records/TestType.h"
@@ -17,9 +19,10 @@
 namespace kodra::cli {
 
 enum class HelperRequest : char {
-  ReportPages = 'R',      // a report: its pdf pages
-  Charts = 'C',           // a test: its charts as png, svg or pdf
-  ReportWithCharts = 'B'  // a report and its test: the pages, then a page of charts
+  ReportPages = 'R',       // a report: its pdf pages
+  Charts = 'C',            // a test: its charts as png, svg or pdf
+  ReportWithCharts = 'B',  // a report and its test: the pages, then a page of charts
+  ComparisonPages = 'M'    // tests compared: the table's pages, then a page of charts
 };
 
 // A test whose charts are asked for: its record's bytes as read from its
@@ -45,6 +48,27 @@ std::string ChartsRequest(const ChartRequest& chart);
 std::string ReportWithChartsRequest(const ReportText& report, const ChartRequest& chart);
 // The rest of a ReportWithCharts request, after its first byte.
 bool DecodeReportWithCharts(std::string_view message, ReportText& report, ChartRequest& chart);
+
+// Tests offered for a comparison, as the helper gets them to compare
+// them again and lay out their pages: each file's name as given and its
+// record's bytes as they now stand, or why it could not be read; and the
+// reference among them.
+struct ComparisonRequest {
+  struct Offered {
+    std::string File;
+    TestType Type = TestType::None;  // None: no record
+    std::string Record;
+    std::string ReadError;
+  };
+  std::vector<Offered> Tests;
+  std::size_t Reference = 0;
+};
+
+ComparisonRequest ComparisonRequestFor(const std::vector<TestToCompare>& tests,
+                                       std::size_t reference);
+std::string ComparisonPagesRequest(const ComparisonRequest& comparison);
+// The rest of a ComparisonPages request, after its first byte.
+bool DecodeComparisonRequest(std::string_view message, ComparisonRequest& comparison);
 
 // The report's text and colour marks as one message, and back.
 std::string EncodeReport(const ReportText& report);

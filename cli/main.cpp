@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
                                      const kodra::cli::ChartRequest& chart) {
       return pdf->PagesWithCharts(report, chart);
     };
+    env.ComparisonPdf = [&pdf](const kodra::cli::ComparisonRequest& comparison) {
+      return pdf->ComparisonPages(comparison);
+    };
   } else {
     env.PdfUnavailable = helper + " is missing";
   }

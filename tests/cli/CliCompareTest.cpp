@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/PdfRequest.h"
 #include "tests/cli/CliTestFiles.h"
 
 namespace kodra::testing {
@@ -151,6 +152,43 @@ TEST_F(CliCompare, UsageErrors) {
   const CliRun run = RunTool({"compare", dir_.File("gone.ssd"), before_});
   EXPECT_EQ(run.Status, 2);
   EXPECT_NE(run.Err.find("the reference test cannot be compared"), std::string::npos) << run.Err;
+}
+
+// What kodra-cli sends its pdf helper for compare --format pdf: each
+// file's name and record bytes (or why it could not be read) and the
+// reference, read back whole; a message cut short anywhere is refused.
+TEST(ComparisonRequest, ReadBackWholeAndRefusedCutShort) {
+  SolidSetRecord grid = SampleSolidSet({40, 40, 60, 60}, 2, 2);
+  CenterPivotRecord pivot = SampleCenterPivot();
+  const cli::ComparisonRequest request =
+      cli::ComparisonRequestFor({{"a.ssd", &grid, {}},
+                                 {"gone.ssd", std::nullopt, "the file does not exist"},
+                                 {"b.cpd", &pivot, {}}},
+                                2);
+  const std::string message = cli::ComparisonPagesRequest(request);
+  ASSERT_EQ(message[0], 'M');
+  cli::ComparisonRequest back;
+  ASSERT_TRUE(cli::DecodeComparisonRequest(std::string_view(message).substr(1), back));
+  EXPECT_EQ(back.Reference, 2u);
+  ASSERT_EQ(back.Tests.size(), 3u);
+  EXPECT_EQ(back.Tests[0].File, "a.ssd");
+  EXPECT_EQ(back.Tests[0].Type, TestType::SolidSet);
+  EXPECT_EQ(back.Tests[0].Record, std::string(reinterpret_cast<const char*>(&grid), sizeof grid));
+  EXPECT_EQ(back.Tests[1].Type, TestType::None);
+  EXPECT_EQ(back.Tests[1].Record, "");
+  EXPECT_EQ(back.Tests[1].ReadError, "the file does not exist");
+  EXPECT_EQ(back.Tests[2].Type, TestType::CenterPivot);
+  EXPECT_EQ(back.Tests[2].Record.size(), sizeof pivot);
+  for (std::size_t size = 1; size < message.size(); ++size) {
+    EXPECT_FALSE(cli::DecodeComparisonRequest(std::string_view(message).substr(1, size - 1), back))
+        << size;
+  }
+  EXPECT_FALSE(cli::DecodeComparisonRequest(message.substr(1) + "x", back));
+  // A reference past the tests.
+  cli::ComparisonRequest far = request;
+  far.Reference = 3;
+  EXPECT_FALSE(cli::DecodeComparisonRequest(
+      std::string_view(cli::ComparisonPagesRequest(far)).substr(1), back));
 }
 
 }  // namespace

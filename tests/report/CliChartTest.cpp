@@ -1,5 +1,6 @@
-// kodra-cli's charts: `chart` as PNG, SVG and PDF files, and `report
-// --format pdf --charts`, in-process and by the program itself.
+// kodra-cli's charts: `chart` as PNG, SVG and PDF files, `report --format
+// pdf --charts` and `compare --format pdf`, in-process and by the program
+// itself.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "bench/BenchRecords.h"
 #include "cli/Cli.h"
 #include "cli/HelperAnswers.h"
+#include "report/PdfPages.h"
 #include "report/ReportPdf.h"
 #include "samples/SampleRecords.h"
 #include "support/TestSupport.h"
@@ -40,6 +43,10 @@ CliRun InProcess(const std::vector<std::string>& args) {
   };
   env.ReportPdfWithCharts = [](const ReportText& report, const cli::ChartRequest& chart)
       -> Expected<std::string, std::string> { return cli::ReportWithChartsBytes(report, chart); };
+  env.ComparisonPdf =
+      [](const cli::ComparisonRequest& comparison) -> Expected<std::string, std::string> {
+    return cli::ComparisonPdfBytes(comparison);
+  };
   std::ostringstream o, e;
   CliRun run;
   run.Status = cli::RunCli(args, o, e, env);
@@ -143,6 +150,59 @@ TEST(CliChart, ReportPdfWithChartsHasTheReportPagesThenAChartPage) {
     EXPECT_TRUE(last.contains(QStringLiteral("Distribution of the Depth Caught")))
         << last.toStdString();
   }
+}
+
+// kodra-cli compare --format pdf: the Compare Tests window's pages. Three
+// years of one pivot and a grid among them, left out: the heading and the
+// three tests (14 lines) and their block (50 lines with the closing rule)
+// are more than a Letter page's 63, so the block and the test left out go
+// on the second page; the third is the charts'.
+TEST(CliCompare, PdfTheTablesPagesThenTheCharts) {
+  TempDir dir("cli-compare-pdf");
+  std::vector<std::string> files;
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    files.push_back(WriteRecord(dir, "year " + std::to_string(2022 + seed) + ".cpd",
+                                bench::BenchCenterPivot(40, seed)));
+  }
+  files.insert(files.begin() + 1, WriteRecord(dir, "grid.ssd", samples::SampleSolidSet()));
+  std::vector<std::string> args = {"compare"};
+  args.insert(args.end(), files.begin(), files.end());
+  const CliRun text = InProcess(args);
+  EXPECT_EQ(text.Status, 1);
+  args.insert(args.end(), {"--format", "pdf", "-o", dir.File("compare.pdf")});
+  const CliRun run = InProcess(args);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, text.Err);  // the grid left out, as the text says
+  const QString pdf = QString::fromStdString(dir.File("compare.pdf"));
+  EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts")));
+  ASSERT_EQ(Pages(dir.File("compare.pdf")), 3);
+  const QStringList pages = testing::PdfPageTexts(pdf, 3);
+  EXPECT_TRUE(pages[0].startsWith(QStringLiteral("ComparisonofCenterPivotTests")));
+  EXPECT_TRUE(pages[1].startsWith(QStringLiteral("=").repeated(80) +
+                                  QStringLiteral("FigureTest1Test3Test4")));
+  EXPECT_TRUE(
+      pages[1].endsWith(QStringLiteral("Leftout") +
+                        testing::WithoutBlanks(QString::fromStdString("Test 2   " + files[1])) +
+                        QStringLiteral("asolidsettest;thereferenceisacenterpivottest") +
+                        QStringLiteral("=").repeated(80)))
+      << pages[1].right(200).toStdString();
+  for (const QString& line : QString::fromStdString(text.Out).split(QStringLiteral("\r\n"))) {
+    EXPECT_TRUE((pages[0] + pages[1]).contains(testing::WithoutBlanks(line))) << line.toStdString();
+  }
+  EXPECT_TRUE(pages[2].startsWith(QStringLiteral("DepthCaughtalongthePivot,TestbyTest")));
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("year2023.cpd,6/12/2024(reference)")));
+  EXPECT_TRUE(pages[2].contains(QStringLiteral("year2025.cpd,6/12/2024")));
+  EXPECT_FALSE(pages[2].contains(QStringLiteral("grid.ssd")));
+
+  // By the program itself, through its helper: the same pages.
+  QProcess p;
+  QStringList arguments;
+  for (std::size_t i = 0; i + 2 < args.size(); ++i) arguments << QString::fromStdString(args[i]);
+  p.start(QStringLiteral(KODRA_CLI_PATH),
+          arguments << "-o" << QString::fromStdString(dir.File("process.pdf")));
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 1);
+  EXPECT_EQ(testing::PdfPageTexts(QString::fromStdString(dir.File("process.pdf")), 3), pages);
 }
 
 }  // namespace

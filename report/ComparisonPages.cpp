@@ -43,8 +43,10 @@ void PutTable(QTextDocument& document, TestComparison comparison) {
 
 ComparisonPages::ComparisonPages(const TestComparison& comparison,
                                  const std::vector<TestToCompare>& tests)
-    : table_(std::make_unique<QTextDocument>()), charts_(BuildComparisonCharts(comparison, tests)) {
+    : charts_(BuildComparisonCharts(comparison, tests)) {
+  // The fonts need the application, made first when the program has none.
   EnsureGuiApplication();
+  table_ = std::make_unique<QTextDocument>();
   PutTable(*table_, comparison);
 }
 

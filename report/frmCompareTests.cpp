@@ -204,12 +204,15 @@ void frmCompareTests::AddTests() {
   if (!files.isEmpty()) AddFiles(files);
 }
 
+QString frmCompareTests::AskSaveName(const char* title, const char* filter, const char* suffix) {
+  return AskFileName(*context_.Dialogs, context_.Show,
+                     SaveRequest(QString::fromLatin1(title), QString::fromLatin1(filter),
+                                 QString::fromLatin1(suffix)));
+}
+
 void frmCompareTests::SaveAsCsv() {
   if (!comparison_) return;
-  const QString path =
-      AskFileName(*context_.Dialogs, context_.Show,
-                  SaveRequest(QStringLiteral("Save as CSV"),
-                              QStringLiteral("CSV Files (*.csv)|*.csv"), QStringLiteral("csv")));
+  const QString path = AskSaveName("Save as CSV", "CSV Files (*.csv)|*.csv", "csv");
   if (path.isEmpty()) return;
   TestComparison utf8 = *comparison_;
   IdentitiesToUtf8(utf8);
@@ -219,10 +222,7 @@ void frmCompareTests::SaveAsCsv() {
 
 void frmCompareTests::SaveAsPdf() {
   if (!comparison_) return;
-  const QString path =
-      AskFileName(*context_.Dialogs, context_.Show,
-                  SaveRequest(QStringLiteral("Save Comparison as PDF"),
-                              QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf")));
+  const QString path = AskSaveName("Save Comparison as PDF", "PDF Files (*.pdf)|*.pdf", "pdf");
   if (path.isEmpty()) return;
   ComparisonPages(*comparison_, Tests()).SavePdf(path, context_.Show);
 }

@@ -54,6 +54,7 @@ class frmCompareTests : public QMainWindow {
 
  private:
   struct Offered;
+  QString AskSaveName(const char* title, const char* filter, const char* suffix);
   std::vector<TestToCompare> Tests() const;  // the offered files as the comparison reads them
   void Compare();
   void ShowList();

@@ -36,18 +36,23 @@ inline QString WithoutBlanks(QString text) {
   return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// A page's size and where the words on it lie, in points from the
+// paper's top left.
 struct PageBounds {
+  double Width = 0, Height = 0;
   double Left = 1e9, Top = 1e9, Right = 0, Bottom = 0;
 };
 
-// Where the words lie on each page, in points from the paper's top left.
 inline std::vector<PageBounds> PdfWordBounds(const QString& pdf) {
   std::vector<PageBounds> pages;
+  static const QRegularExpression page(
+      QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
   static const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
   for (const QString& line : PdfTool("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
-    if (line.contains(QStringLiteral("<page "))) pages.emplace_back();
-    if (const auto w = word.match(line); w.hasMatch() && !pages.empty()) {
+    if (const auto m = page.match(line); m.hasMatch()) {
+      pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
+    } else if (const auto w = word.match(line); w.hasMatch() && !pages.empty()) {
       PageBounds& b = pages.back();
       b.Left = std::min(b.Left, w.captured(1).toDouble());
       b.Top = std::min(b.Top, w.captured(2).toDouble());

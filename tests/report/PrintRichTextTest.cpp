@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "report/PaperSize.h"
+#include "report/PdfPages.h"
 #include "report/PrintRichText.h"
 #include "report/ReportColouring.h"
 #include "report/ReportFont.h"
@@ -26,48 +27,11 @@ namespace {
 
 using testing::FakeDialogs;
 using testing::Messages;
+using testing::PageBounds;
+using testing::PdfPageCount;
+using testing::PdfTool;
+using testing::PdfWordBounds;
 using testing::TempDir;
-
-QString RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// Where the text lies on each page, in points from the paper's top left.
-struct PageBounds {
-  double Width = 0, Height = 0;
-  double Left = 1e9, Top = 1e9, Right = 0, Bottom = 0;
-};
-
-std::vector<PageBounds> TextBounds(const QString& pdf) {
-  const QString html = RunTool("pdftotext", {"-bbox", pdf, "-"});
-  std::vector<PageBounds> pages;
-  static const QRegularExpression page(
-      QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-  static const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
-  for (const QString& line : html.split(QLatin1Char('\n'))) {
-    if (const auto m = page.match(line); m.hasMatch()) {
-      pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble()});
-    } else if (const auto w = word.match(line); w.hasMatch() && !pages.empty()) {
-      PageBounds& b = pages.back();
-      b.Left = std::min(b.Left, w.captured(1).toDouble());
-      b.Top = std::min(b.Top, w.captured(2).toDouble());
-      b.Right = std::max(b.Right, w.captured(3).toDouble());
-      b.Bottom = std::max(b.Bottom, w.captured(4).toDouble());
-    }
-  }
-  return pages;
-}
 
 // `lines` numbered lines, then one long paragraph that the page wraps.
 std::unique_ptr<QTextDocument> LongText(int lines) {
@@ -132,7 +96,7 @@ TEST(PaperSize, PdfFilesAreOnTheSystemsPaper) {
   Messages shown;
   ASSERT_TRUE(SaveDocumentPdf(pdf, *LongText(3), shown.Fn()));
   const QSizeF points = SystemPaper().size(QPageSize::Point);
-  EXPECT_TRUE(RunTool("pdfinfo", {pdf})
+  EXPECT_TRUE(PdfTool("pdfinfo", {pdf})
                   .contains(QStringLiteral("%1 x %2 pts")
                                 .arg(qRound(points.width()))
                                 .arg(qRound(points.height()))));
@@ -158,9 +122,9 @@ TEST(PrintRichText, PagesLieOneInchInsideThePaperOnEverySide) {
     PrintCommand(*LongText(150), dialogs, shown.Fn());
     ASSERT_TRUE(shown.Shown.empty());
 
-    const std::vector<PageBounds> pages = TextBounds(pdf);
+    const std::vector<PageBounds> pages = PdfWordBounds(pdf);
     ASSERT_GE(pages.size(), 3u);
-    EXPECT_EQ(PdfPages(pdf), static_cast<int>(pages.size()));
+    EXPECT_EQ(PdfPageCount(pdf), static_cast<int>(pages.size()));
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const PageBounds& p = pages[i];
       SCOPED_TRACE(::testing::Message() << c.Width << " x " << c.Height << " page " << i + 1);
@@ -193,19 +157,19 @@ TEST(PrintRichText, ThreePagesOfLetterHoldOneHundredFiftyLines) {
   for (int i = 1; i <= 150; ++i) text += QStringLiteral("Line %1\r\n").arg(i);
   document->setPlainText(text);
   PrintCommand(*document, dialogs, shown.Fn());
-  EXPECT_EQ(PdfPages(pdf), 3);
+  EXPECT_EQ(PdfPageCount(pdf), 3);
   // The report's last line end adds no page: 126 lines fill two exactly.
   text.clear();
   for (int i = 1; i <= 126; ++i) text += QStringLiteral("Line %1\r\n").arg(i);
   document->setPlainText(text);
   dialogs.Print.push_back(PrintTo(pdf, QPageSize::Letter, QPageLayout::Portrait));
   PrintCommand(*document, dialogs, shown.Fn());
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(PdfPageCount(pdf), 2);
 }
 
 QString PdfPageText(const QString& pdf, int page) {
   const QString number = QString::number(page);
-  return RunTool("pdftotext", {"-layout", "-f", number, "-l", number, pdf, "-"});
+  return PdfTool("pdftotext", {"-layout", "-f", number, "-l", number, pdf, "-"});
 }
 
 TEST(PrintRichText, EveryLineIsOnOnePageOnly) {
@@ -217,12 +181,12 @@ TEST(PrintRichText, EveryLineIsOnOnePageOnly) {
   // The wrapped paragraph after line 60 runs over the first page break.
   const std::unique_ptr<QTextDocument> document = LongText(60);
   testing::WriteBytes(pdf.toStdString(), DocumentPdf(*document, letter).toStdString());
-  const QString text = RunTool("pdftotext", {pdf, "-"});
+  const QString text = PdfTool("pdftotext", {pdf, "-"});
   for (int i = 1; i <= 60; ++i) {
     EXPECT_EQ(text.count(QStringLiteral("Line %1 of the report\n").arg(i)), 1) << i;
   }
   EXPECT_EQ(text.count(QStringLiteral("wrap")), 120);
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(PdfPageCount(pdf), 2);
   EXPECT_TRUE(PdfPageText(pdf, 2).contains("wrap"));
 }
 
@@ -361,10 +325,10 @@ TEST(PrintCommand, APageRangePrintsThosePages) {
     return true;
   });
   PrintCommand(*LongText(250), dialogs, shown.Fn());
-  EXPECT_EQ(PdfPages(pdf), 2);
-  const std::vector<PageBounds> pages = TextBounds(pdf);
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  const std::vector<PageBounds> pages = PdfWordBounds(pdf);
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_TRUE(RunTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).contains("Line 64 of"));
+  EXPECT_TRUE(PdfTool("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).contains("Line 64 of"));
   ProgramPrinter().setPrintRange(QPrinter::AllPages);
 }
 
@@ -382,12 +346,12 @@ TEST(DocumentPdf, KeepsTheColoursAndTheMargins) {
   TempDir dir("pdf-colours");
   testing::WriteBytes(dir.File("c.pdf"), pdf.toStdString());
   const QString file = QString::fromStdString(dir.File("c.pdf"));
-  const std::vector<PageBounds> pages = TextBounds(file);
+  const std::vector<PageBounds> pages = PdfWordBounds(file);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NEAR(pages[0].Left, 72, 2);
   EXPECT_NEAR(pages[0].Top, 72, 2);
 
-  RunTool("pdftoppm",
+  PdfTool("pdftoppm",
           {"-png", "-r", "72", "-singlefile", file, QString::fromStdString(dir.File("c"))});
   const QImage page(QString::fromStdString(dir.File("c.png")));
   ASSERT_FALSE(page.isNull());

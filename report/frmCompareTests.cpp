@@ -341,7 +341,8 @@ void frmCompareTests::ShowTable() {
           ResultMeaning(col), [&](const ComparedTest& t) -> const auto& { return t.Results[col]; },
           [&](const ComparedTest& t) -> const auto& { return t.ResultChanges[col]; });
     }
-    for (int a = 0; a < AdditionalColumnCount; ++a) {
+    // The additional average is the report's average depth, shown above.
+    for (int a = Average + 1; a < AdditionalColumnCount; ++a) {
       const auto col = static_cast<AdditionalColumn>(a);
       if (!c.HasAdditional(col)) continue;
       addRow(

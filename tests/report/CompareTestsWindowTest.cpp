@@ -89,6 +89,7 @@ void ExpectTable(const frmCompareTests& w, const TestComparison& c) {
     const auto rc = static_cast<ResultColumn>(r);
     const auto ac = static_cast<AdditionalColumn>(r - ResultColumnCount);
     if (result ? !c.HasResult(rc) : !c.HasAdditional(ac)) continue;
+    if (!result && ac == Average) continue;  // the average depth, one row
     const FigureMeaning& meaning = result ? ResultMeaning(rc) : AdditionalMeaning(ac);
     ASSERT_LT(row, t.rowCount());
     EXPECT_TRUE(t.verticalHeaderItem(row)->text().startsWith(QString::fromLatin1(meaning.Label)));

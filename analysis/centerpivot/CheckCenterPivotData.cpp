@@ -79,9 +79,7 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
                   "estimated or measured flow rate must be entered."));
   }
 
-  double total = 0;
-  for (int i = 1; i <= n; ++i) total += record.Gauges[i].Volume;
-  AddReadingWarnings(warnings, record.Gauges, n, n > 0 ? total / n : 0.0);
+  AddReadingWarnings<double>(warnings, record.Gauges, n);
   return found;
 }
 

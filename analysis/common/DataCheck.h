@@ -38,13 +38,14 @@ void AddCountAndClientErrors(std::vector<std::string>& errors, int count, bool n
 void AddReadingWarning(std::vector<std::string>& warnings, int number, float volume, float high,
                        float low);
 
-// The readings of entries 1 to `count` against twice and half `average`,
-// both limits rounded to floats. The center pivot check averages the
-// volumes in double precision and the solid set check in 32-bit floats, as
-// the program always has: the limits of a few tests differ in the last bit.
-template <class Entry>
+// The readings of entries 1 to `count` against twice and half their
+// average, both limits rounded to floats. The readings are added up in
+// `Sum`: the center pivot check adds them in double precision and the solid
+// set check in 32-bit floats, as the program always has; the limits of a
+// few tests differ in the last bit.
+template <class Sum, class Entry>
 void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entries)[MaxEntries + 1],
-                        int count, double average);
+                        int count);
 
 // True when the check's answer stops the report: it found an error, or it
 // could not finish. `report` then holds only ReportNotCreatedText.
@@ -67,22 +68,26 @@ bool CheckThenCompute(Record& record, AnalysedReport<Results>& built,
 // "Possible Errors in Data" box, each only when there is one to show.
 void ShowDataCheckBoxes(const DataCheckFindings& found, const MessageFn& show);
 
-template <class Entry>
+template <class Sum, class Entry>
 void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entries)[MaxEntries + 1],
-                        int count, double average) {
-  const float high = RoundToSingle(2.0 * average);
-  const float low = RoundToSingle(0.5 * average);
+                        int count) {
   // Most tests have no reading to warn about: the largest and smallest
-  // reading and whether one is zero say so in one pass (a reading that is
-  // not a number warns of nothing and is passed over, as below).
+  // reading and whether one is zero say so, found in the pass that adds
+  // them up (a reading that is not a number warns of nothing and is passed
+  // over, as below).
+  Sum total = 0;
   float largest = -INFINITY, smallest = INFINITY;
   bool zero = false;
   for (int i = 1; i <= count; ++i) {
     const float volume = entries[i].Volume;
+    total += volume;
     largest = volume > largest ? volume : largest;
     smallest = volume < smallest ? volume : smallest;
     zero |= volume == 0;
   }
+  const double average = count > 0 ? total / static_cast<Sum>(count) : Sum{0};
+  const float high = RoundToSingle(2.0 * average);
+  const float low = RoundToSingle(0.5 * average);
   if (!zero && !(largest > high) && !(smallest < low)) return;
   for (int i = 1; i <= count; ++i) AddReadingWarning(warnings, i, entries[i].Volume, high, low);
 }

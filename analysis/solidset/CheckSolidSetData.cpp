@@ -21,9 +21,6 @@ bool AxisMissing(char (&field)[N]) {
 DataCheckFindings FindProblems(SolidSetRecord& record) {
   DataCheckFindings found;
   const int n = CountEntries(record.Points);
-  float sum = 0;
-  for (int i = 1; i <= n; ++i) sum += record.Points[i].Volume;
-  const float average = n > 0 ? sum / static_cast<float>(n) : 0.0f;
 
   AddCountAndClientErrors(found.Errors, n, TestBlank(record.ClientName));
   if (TestBlank(record.GaugeDiameter)) {
@@ -32,7 +29,7 @@ DataCheckFindings FindProblems(SolidSetRecord& record) {
   if (AxisMissing(record.NumberX)) found.Errors.push_back(Finding("The X Axis Must be Entered."));
   if (AxisMissing(record.NumberY)) found.Errors.push_back(Finding("The Y Axis Must be Entered."));
 
-  AddReadingWarnings(found.Warnings, record.Points, n, average);
+  AddReadingWarnings<float>(found.Warnings, record.Points, n);
   return found;
 }
 

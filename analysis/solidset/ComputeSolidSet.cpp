@@ -1,8 +1,9 @@
 #include "analysis/solidset/ComputeSolidSet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/common/CupDepth.h"
@@ -27,13 +28,6 @@ void ClearFrom(Step failed, SolidSetResults& results) {
   results.ApplicationRate = 0;
 }
 
-// The low-quarter DU of the points' depths.
-void ComputeSolidSetLowQuarter(SolidSetResults& results) {
-  const auto first = results.Depths.begin() + 1;
-  results.LowQuarterDU = LowQuarterPercent(std::vector<float>(first, first + results.PointCount),
-                                           results.AverageDepth);
-}
-
 }  // namespace
 
 RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
@@ -43,18 +37,24 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
 
   Step step = Step::Depths;
   try {
-    if (n > 0) {
-      const float diameter = ToSingle(ConvertNumber(FieldView(record.GaugeDiameter)));
-      for (int i = 1; i <= n; ++i) {
-        results.Depths[i] = DepthFromVolume(record.Points[i].Volume, diameter);
-      }
-    }
-
+    // The depths, added up in the same pass, and copied for the low quarter.
     // Sums in 32-bit floats where the center pivot adds in doubles, as the
     // program always has; the figures of the two differ in the last bits.
-    step = Step::Average;
     float total = 0;
-    for (int i = 1; i <= n; ++i) total += results.Depths[i];
+    std::array<float, MaxEntries> depths;
+    if (n > 0) {
+      const CupDepths cup(ToSingle(ConvertNumber(FieldView(record.GaugeDiameter))));
+      bool failed = false;
+      for (int i = 1; i <= n; ++i) {
+        const float depth = cup.Of(record.Points[i].Volume, failed);
+        results.Depths[i] = depth;
+        depths[i - 1] = depth;
+        total += depth;
+      }
+      if (failed) cup.RaiseFailure();
+    }
+
+    step = Step::Average;
     results.AverageDepth = ToSingle(Divide(total, n));
 
     step = Step::Christiansen;
@@ -63,7 +63,8 @@ RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, cons
     results.ChristiansenCU = ToSingle((1.0 - Divide(deviation, total)) * 100.0);
 
     step = Step::LowQuarter;
-    ComputeSolidSetLowQuarter(results);
+    results.LowQuarterDU = LowQuarterPercentInPlace(
+        std::span<float>(depths.data(), static_cast<std::size_t>(n)), results.AverageDepth);
 
     step = Step::ApplicationRate;
     if (!TestBlank(record.Duration)) {

@@ -1,7 +1,8 @@
 #include "analysis/solidset/SolidSetGrid.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/ReportText.h"
@@ -43,12 +44,21 @@ char* AppendColumns(std::string& text, const SolidSetGrid& grid) {
   return text.data() + start;
 }
 
-// A whole number (no blanks to trim) centred in `width` blanks at `column`.
+// A whole number (no blanks to trim) centred in `width` blanks at `column`,
+// as PutJustified centres it: cut to its first `width` characters when
+// longer, the odd blank on the left.
 void PutCentredNumber(char* column, int number, std::size_t width) {
   char digits[16];
-  const auto r = std::to_chars(digits, digits + sizeof digits, number);
-  PutJustified(column, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)), width,
-               Align::Centre);
+  char* const end = digits + sizeof digits;
+  const auto magnitude = static_cast<std::uint32_t>(number);
+  char* begin = PutNumberBefore(end, number < 0 ? 0u - magnitude : magnitude);
+  if (number < 0) *--begin = '-';
+  const auto length = static_cast<std::size_t>(end - begin);
+  if (length <= width) {
+    std::memcpy(column + (width - length + 1) / 2, begin, length);
+  } else {
+    std::memcpy(column, begin, width);
+  }
 }
 
 }  // namespace

@@ -100,10 +100,14 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
   AppendGridColumnNumbersLine(text, grid);
   AppendGridYAxisLine(text);
   AppendLine(text, CornerHeads);
+  // Every row of cells ends as the corners' line does: a line end and two
+  // rule lines, copied from here.
+  const std::size_t rowEnd = text.size() - CRLF.size();
   const std::size_t ruleStart = text.size();
   AppendGridRuleLine(text, grid);
   const std::size_t ruleLength = text.size() - ruleStart;
   text.append(text, ruleStart, ruleLength);
+  const std::size_t rowEndLength = CRLF.size() + 2 * ruleLength;
   const ColourBand band(results.AverageDepth);
 
   // A row of cells is put together in place: blanks for every cell, each
@@ -111,30 +115,46 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
   // 300, a depth that is not a number) ends the map just before it.
   const std::size_t cellWidth = grid.CellWidth > 0 ? static_cast<std::size_t>(grid.CellWidth) : 0;
   const std::size_t columns = grid.Columns > 0 ? static_cast<std::size_t>(grid.Columns) : 0;
+  // With a whole NumberY (as typed counts are) the points of a row step by
+  // it; a row whose last point is in range needs no cell's point checked.
+  const auto step = static_cast<long>(grid.NumberY);
+  const bool wholeStep =
+      grid.NumberY >= 0 && grid.NumberY <= MaxEntries && static_cast<double>(step) == grid.NumberY;
   for (int r = 1; r <= grid.Rows; ++r) {
     // The row's label and its cells' blanks, then the cells.
     const std::size_t label = text.size();
     const std::size_t row = label + GridLabelWidth;
     text.append(GridLabelWidth + columns * cellWidth, ' ');
     PutGridRowLabel(text.data() + label, r);
+    const bool rowInRange =
+        wholeStep && columns > 0 && step * static_cast<long>(columns - 1) + r <= MaxEntries;
     for (std::size_t c = 0; c < columns; ++c) {
       const std::size_t start = row + c * cellWidth;
-      const float depth = results.Depths[PointOrEnd(grid, static_cast<int>(c) + 1, r, text, start)];
+      const int point = rowInRange ? r + static_cast<int>(step * static_cast<long>(c))
+                                   : PointOrEnd(grid, static_cast<int>(c) + 1, r, text, start);
+      const float depth = results.Depths[point];
       char cell[FormattedRoom];
       char* const end = cell + FormattedRoom;
-      const LayoutCellFigure figure = CellFigureBefore(end, depth, band);
-      if (figure.Error) EndMapAt(text, start, *figure.Error);
-      const char* const begin = figure.Begin;
-      const ColourCode colour = figure.Colour;
+      const char* begin;
+      ColourCode colour;
+      if (std::fabs(depth) < 1e6f) {
+        // Most depths: a figure whatever it rounds to.
+        double shown = 0;
+        begin = WriteHundredthsBefore(end, depth, &shown);
+        colour = band.Of(static_cast<float>(shown));
+      } else {
+        const LayoutCellFigure figure = CellFigureBefore(end, depth, band);
+        if (figure.Error) EndMapAt(text, start, *figure.Error);
+        begin = figure.Begin;
+        colour = figure.Colour;
+      }
       // Justify, centred: number texts have no blanks to trim.
       const auto length = static_cast<std::size_t>(end - begin);
       const std::size_t n = length < cellWidth ? length : cellWidth;
       CopyShort(text.data() + start + (cellWidth - n + 1) / 2, begin, n);
       report.Marks.push_back({colour, static_cast<int>(start), static_cast<int>(cellWidth)});
     }
-    AppendLine(text);
-    text.append(text, ruleStart, ruleLength);
-    text.append(text, ruleStart, ruleLength);
+    text.append(text, rowEnd, rowEndLength);
   }
 
   if (record.SpacingPattern == 'S') {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "analysis/common/CheckedMath.h"
@@ -8,6 +10,7 @@
 #include "analysis/solidset/SolidSetLayout.h"
 #include "base/RunError.h"
 #include "samples/SampleRecords.h"
+#include "text/TextHelpers.h"
 
 namespace kodra {
 namespace {
@@ -77,6 +80,48 @@ TEST(SolidSetGrid, CountsThatAreNotNumbersRaise) {
        {std::pair{"", "3"}, {"3", ""}, {"three", "3"}, {"3", "3x"}, {"0", "3"}, {"40000", "3"}}) {
     SolidSetRecord record = CheckedRecord({}, x, y);
     EXPECT_THROW(ReadSolidSetGrid(record), AnalysisFailure) << '"' << x << "\" \"" << y << '"';
+  }
+}
+
+// The row labels and the column numbers as Justify centres a number's
+// text: the odd blank on the left, cut to the column when longer.
+TEST(SolidSetGrid, NumbersAreCentredAsJustifyCentresThem) {
+  for (int row = -100000; row <= 1000000; row += row < 1000 ? 1 : 997) {
+    char label[GridLabelWidth];
+    std::memset(label, ' ', sizeof label);
+    PutGridRowLabel(label, row);
+    ASSERT_EQ(std::string(label, sizeof label),
+              Justify(std::to_string(row), GridLabelWidth - 1, Align::Centre) + "|")
+        << row;
+  }
+  for (std::int16_t width = 0; width <= 12; ++width) {
+    SolidSetGrid grid;
+    grid.Columns = 1200;
+    grid.CellWidth = width;
+    std::string text;
+    AppendGridColumnNumbersLine(text, grid);
+    std::string expected = GridMargin;
+    for (int j = 1; j <= grid.Columns && width > 0; ++j) {
+      expected += Justify(std::to_string(j), width, Align::Centre);
+    }
+    ASSERT_EQ(text, expected + "\r\n") << width;
+  }
+}
+
+// A NumberY that is not whole numbers each cell's point as PointAt does
+// (halves to even), where a whole one steps along the row.
+TEST(DrawSolidSetLayout, PointsOfAFractionalNumberY) {
+  SolidSetRecord record = CheckedRecord({}, "3", "2.5");  // 3 columns of 23, 2 rows
+  ReportText report;
+  DrawSolidSetLayout(record, Numbered(), report);
+  ASSERT_EQ(report.Marks.size(), 6u);
+  // Row 1: points 1, 2.5 + 1 = 3.5 to 4, 5 + 1 = 6; row 2: 2, 4.5 to 4, 7.
+  const char* const shown[] = {"0.01", "0.04", "0.06", "0.02", "0.04", "0.07"};
+  for (int k = 0; k < 6; ++k) {
+    const ColourMark& m = report.Marks[static_cast<std::size_t>(k)];
+    EXPECT_EQ(report.Text.substr(static_cast<std::size_t>(m.Start), 23),
+              std::string(10, ' ') + shown[k] + std::string(9, ' '))
+        << k;
   }
 }
 

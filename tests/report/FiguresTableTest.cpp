@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 #include <string>
 
@@ -131,6 +134,56 @@ TEST(FiguresTable, SolidSetSchedulingWindowsWithTheirPlaces) {
   EXPECT_EQ(table.rowCount(), 0);
   EXPECT_TRUE(shown.Observations().isEmpty());
   EXPECT_TRUE(shown.findChild<QLabel*>("lblObservations")->isHidden());
+}
+
+}  // namespace
+}  // namespace kodra
+
+namespace kodra {
+namespace {
+
+// However narrow the window leaves the table, its columns fit its width
+// (nothing to scroll sideways) and each row is as high as its wrapped text
+// needs, the headings across the whole row included.
+TEST(FiguresTable, FitsItsWidthWrappingWhatIsLong) {
+  const std::optional<AdditionalFigures> pivot = PivotFigures(samples::SampleCenterPivot(
+      {100, 104, 96, 60, 55, 58, 102, 98, 400, 95, 101, 99, 103, 97, 100, 96}, 100, 20));
+  const std::optional<AdditionalFigures> grid =
+      GridFigures(samples::SampleSolidSet({30, 32, 50, 31, 49, 51, 50, 52, 48, 50, 200, 49}, 4, 3));
+  ASSERT_TRUE(pivot && grid);
+  for (const auto& [what, figures] : {std::pair{"pivot", pivot}, std::pair{"grid", grid}}) {
+    for (const int width : {280, 390, 520, 900}) {
+      FiguresTable shown;
+      shown.ShowFigures(figures);
+      shown.resize(width, 700);
+      shown.show();
+      QApplication::processEvents();
+      const QTableWidget& table = shown.Table();
+      const QString at = QStringLiteral("%1 at %2").arg(what).arg(width);
+      const QHeaderView& header = *table.horizontalHeader();
+      EXPECT_LE(header.length(), table.viewport()->width()) << at.toStdString();
+      const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+      for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+          const QTableWidgetItem* item = table.item(row, column);
+          if (!item || item->text().isEmpty()) continue;
+          int room = 0;
+          for (int c = column; c < column + table.columnSpan(row, column); ++c) {
+            room += table.columnWidth(c);
+          }
+          const QRect text = QFontMetrics(item->font())
+                                 .boundingRect(QRect(0, 0, room - margins, 1 << 20),
+                                               Qt::TextWordWrap, item->text());
+          EXPECT_LE(text.width(), room - margins)
+              << at.toStdString() << ": " << item->text().toStdString();
+          // Wide enough for every text on one line: no row is taller.
+          if (width == 900) EXPECT_EQ(table.rowHeight(row), table.rowHeight(0)) << at.toStdString();
+          EXPECT_LE(text.height(), table.rowHeight(row))
+              << at.toStdString() << ": " << item->text().toStdString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

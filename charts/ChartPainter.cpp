@@ -282,13 +282,56 @@ void PaintDistributionCurve(QPainter& painter, const QRectF& area, const Distrib
 
 namespace {
 
+// A line as separate straight strokes, dashed here along its length with
+// `dash` (lengths in line widths). A wide antialiased polyline is stroked
+// as one outline with its joins, some 8 ms for 300 gauges; its strokes
+// one by one take a tenth of that, and at these widths the joins do not
+// show.
+void AddStrokes(const QPolygonF& points, const std::vector<double>& dash, double width,
+                std::vector<QLineF>& strokes) {
+  std::size_t k = 0;
+  bool on = true;
+  double left = dash.empty() ? 0 : dash[0] * width;  // of the current dash or gap
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    const QLineF segment(points[i - 1], points[i]);
+    if (dash.empty()) {
+      strokes.push_back(segment);
+      continue;
+    }
+    const double length = segment.length();
+    double at = 0;
+    while (length - at > left) {
+      if (on && left > 0) {
+        strokes.emplace_back(segment.pointAt(at / length), segment.pointAt((at + left) / length));
+      }
+      at += left;
+      k = (k + 1) % dash.size();
+      left = dash[k] * width;
+      on = !on;
+    }
+    if (on && length > at) strokes.emplace_back(segment.pointAt(at / length), segment.p2());
+    left -= length - at;
+  }
+}
+
 // How a map is drawn: alone in its chart, or as one of several side by
-// side, small, where figures that would not fit their cells are left out
-// and only some columns are numbered.
+// side, small, where figures that would not fit their cells are left out,
+// only some columns are numbered and the contours are drawn stroke by
+// stroke (twelve maps' contours stroked whole take some 10 ms).
 struct MapLook {
   bool AxisTitles = true;
   bool OnlyFiguresThatFit = false;
 };
+
+// A pen style's dashes in line widths, as Qt draws them.
+std::vector<double> DashesOf(Qt::PenStyle style) {
+  switch (style) {
+    case Qt::DashLine: return {4, 2};
+    case Qt::DotLine: return {1, 2};
+    case Qt::DashDotLine: return {4, 2, 1, 2};
+    default: return {};
+  }
+}
 
 // Where a map's cells stand: `Plot` holds them exactly.
 struct MapCells {
@@ -387,6 +430,7 @@ void PaintMapCells(Canvas& c, const QRectF& area, const MapCells& at, const Grid
   // read on the dark and the light end of the scale alike.
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setClipRect(plot);
+  std::vector<QLineF> strokes;
   for (const ContourLine& contour : map.Contours) {
     const Qt::PenStyle style = StyleOf(contour.Kind);
     for (const std::vector<ChartPoint>& points : contour.Lines) {
@@ -395,6 +439,17 @@ void PaintMapCells(Canvas& c, const QRectF& area, const MapCells& at, const Grid
         line << QPointF(plot.left() + p.X * cellW, plot.top() + p.Y * cellH);
       }
       painter.setBrush(Qt::NoBrush);
+      if (look.OnlyFiguresThatFit) {
+        strokes.clear();
+        AddStrokes(line, {}, 0, strokes);
+        painter.setPen(c.Pen(Qt::white, 2.4));
+        painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+        strokes.clear();
+        AddStrokes(line, DashesOf(style), 1.1 * c.pt, strokes);
+        painter.setPen(c.Pen(Ink, 1.1));
+        painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+        continue;
+      }
       painter.setPen(c.Pen(Qt::white, 2.4));
       painter.drawPolyline(line);
       painter.setPen(c.Pen(Ink, 1.1, style));
@@ -475,12 +530,13 @@ void PaintColourScale(Canvas& c, const QRectF& bar, const ColourLegend& legend) 
 
 // What the lines and the symbols stand for, from (x, y) on.
 void PaintMapKey(Canvas& c, double x, double y, const std::vector<ContourLine>& contours,
-                 const std::string& bandNote) {
+                 const std::string& bandNote, const std::string& averageName = {}) {
   const QFont f = c.Font(7.5);
   const double left = x;
   for (const ContourLine& contour : contours) {
     if (contour.Kind == ReferenceKind::AboveBand) continue;  // named with the one below
     QString name = Text(contour.Label);
+    if (contour.Kind == ReferenceKind::Average && !averageName.empty()) name = Text(averageName);
     if (contour.Kind == ReferenceKind::BelowBand) name = QStringLiteral("Average -20 % / +20 %");
     c.p.setPen(c.Pen(Ink, 1.4, StyleOf(contour.Kind)));
     c.p.drawLine(QPointF(x, y), QPointF(x + 22 * c.pt, y));
@@ -522,9 +578,16 @@ namespace {
 constexpr double LegendRowPoints = 13;
 
 QPen LinePen(const Canvas& c, const ComparedLine& line) {
-  QPen pen = c.Pen(ToColor(line.Colour), line.Width);
-  if (!line.Dash.empty()) pen.setDashPattern(QList<qreal>(line.Dash.begin(), line.Dash.end()));
-  return pen;
+  return c.Pen(ToColor(line.Colour), line.Width);
+}
+
+void DrawLine(QPainter& painter, const Canvas& c, const ComparedLine& line,
+              const QPolygonF& points) {
+  std::vector<QLineF> strokes;
+  strokes.reserve(static_cast<std::size_t>(points.size()));
+  AddStrokes(points, line.Dash, line.Width * c.pt, strokes);
+  painter.setPen(LinePen(c, line));
+  painter.drawLines(strokes.data(), static_cast<int>(strokes.size()));
 }
 
 // The legend of the overlaid lines: a stretch of each line and its name,
@@ -609,8 +672,7 @@ void PaintComparedDepths(QPainter& painter, const QRectF& area, const ComparedDe
       QPolygonF points;
       points.reserve(static_cast<qsizetype>(line.Points.size()));
       for (const ChartPoint& p : line.Points) points << QPointF(sx(p.X), sy(p.Y));
-      painter.setPen(LinePen(c, line));
-      painter.drawPolyline(points);
+      DrawLine(painter, c, line, points);
     }
   }
   painter.setClipping(false);
@@ -621,8 +683,7 @@ void PaintComparedDepths(QPainter& painter, const QRectF& area, const ComparedDe
     for (const auto& [x, i] : row) {
       const ComparedLine& line = chart.Lines[i];
       const double left = plot.left() + x;
-      painter.setPen(LinePen(c, line));
-      painter.drawLine(QPointF(left, y), QPointF(left + 24 * c.pt, y));
+      DrawLine(painter, c, line, QPolygonF({QPointF(left, y), QPointF(left + 24 * c.pt, y)}));
       c.Write(QString::fromStdString(line.Name), names, QPointF(left + 28 * c.pt, y),
               Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -683,7 +744,8 @@ void PaintComparedMaps(QPainter& painter, const QRectF& area, const ComparedMaps
         c,
         QRectF(right + 24 * c.pt, top, 12 * c.pt, std::clamp(bottom - top, 60 * c.pt, 220 * c.pt)),
         maps.Legend);
-    PaintMapKey(c, room.left() + m.Left * c.pt, bottom + 14 * c.pt, first->Contours, maps.BandNote);
+    PaintMapKey(c, room.left() + m.Left * c.pt, bottom + 14 * c.pt, first->Contours, maps.BandNote,
+                maps.AverageKey);
   }
   painter.restore();
 }

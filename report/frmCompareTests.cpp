@@ -12,11 +12,14 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
 #include <memory>
 
+#include "analysis/charts/ComparisonCharts.h"
 #include "analysis/compare/ComparisonText.h"
+#include "charts/ComparisonChartView.h"
 #include "qtsupport/MenuItems.h"
 #include "qtsupport/PathText.h"
 #include "qtsupport/QtText.h"
@@ -80,7 +83,7 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   edit->setObjectName(QStringLiteral("mnuEdit"));
   command(edit, "mnuCopy", "&Copy Table", &frmCompareTests::Copy, QKeySequence::Copy);
 
-  auto* central = new QWidget(this);
+  auto* central = new QWidget;
   auto* column = new QVBoxLayout(central);
 
   auto* top = new QHBoxLayout;
@@ -116,7 +119,17 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   leftOut_->setWordWrap(true);
   leftOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(leftOut_);
-  setCentralWidget(central);
+
+  chart_ = new ComparisonChartView;
+  chart_->setObjectName(QStringLiteral("chtComparison"));
+  splitter_ = new QSplitter(Qt::Vertical);
+  splitter_->setObjectName(QStringLiteral("splComparison"));
+  splitter_->addWidget(central);
+  splitter_->addWidget(chart_);
+  splitter_->setChildrenCollapsible(false);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 1);
+  setCentralWidget(splitter_);
 
   connect(addButton, &QPushButton::clicked, this, &frmCompareTests::AddTests);
   connect(remove_, &QPushButton::clicked, this, [this] { RemoveTest(Selected()); });
@@ -124,7 +137,7 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   connect(down_, &QPushButton::clicked, this, [this] { MoveTest(Selected(), 1); });
   connect(reference_button_, &QPushButton::clicked, this, [this] { SetReference(Selected()); });
   connect(list_, &QListWidget::currentRowChanged, this, [this] { ShowList(); });
-  resize(900, 640);
+  resize(1000, 820);
   Compare();
 }
 
@@ -254,16 +267,34 @@ std::vector<TestToCompare> frmCompareTests::Tests() const {
 void frmCompareTests::Compare() {
   comparison_.reset();
   why_.clear();
+  std::vector<TestToCompare> tests;
   if (offered_.size() >= MinComparedTests) {
+    tests = Tests();
     // The data check's boxes belong to the report; a test it stops is left
     // out with that reason.
     const MessageFn quiet = [](const std::string&, const std::string&, MsgIcon, MsgButtons) {
       return MsgAnswer::Ok;
     };
-    comparison_ = CompareTests(Tests(), static_cast<std::size_t>(reference_), quiet, why_);
+    comparison_ = CompareTests(tests, static_cast<std::size_t>(reference_), quiet, why_);
   }
   ShowList();
   ShowTable();
+  ShowCharts(tests);
+}
+
+void frmCompareTests::ShowCharts(const std::vector<TestToCompare>& tests) {
+  if (comparison_) {
+    chart_->SetCharts(BuildComparisonCharts(*comparison_, tests));
+  } else {
+    chart_->SetCharts(std::nullopt);
+  }
+  const bool shown = !chart_->isHidden();
+  chart_->setVisible(comparison_.has_value());
+  // A chart that comes back gets half of the room again.
+  if (!shown && comparison_) {
+    const int room = splitter_->height();
+    splitter_->setSizes({room - room / 2, room / 2});
+  }
 }
 
 void frmCompareTests::ShowList() {

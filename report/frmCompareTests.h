@@ -1,8 +1,10 @@
 #pragma once
 // The Compare Tests window: test files of one field side by side, one
 // column per test and one row per figure, each change from the reference
-// test with its sign and whether it is better or worse. The files are read
-// when they are added; the window never writes to them.
+// test with its sign and whether it is better or worse; below the table
+// (the border between them dragged to share the room) the pivots' depths
+// overlaid or the grids' maps side by side on one colour scale. The files
+// are read when they are added; the window never writes to them.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -16,9 +18,12 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 namespace kodra {
+
+class ComparisonChartView;
 
 class frmCompareTests : public QMainWindow {
   Q_OBJECT
@@ -47,6 +52,9 @@ class frmCompareTests : public QMainWindow {
 
   QTableWidget& Table() const { return *table_; }
   QLabel& LeftOut() const { return *leftOut_; }
+  // The charts of the comparison; hidden while there is none.
+  ComparisonChartView& ChartView() const { return *chart_; }
+  QSplitter& Splitter() const { return *splitter_; }
 
  protected:
   void dragEnterEvent(QDragEnterEvent* e) override;
@@ -59,6 +67,7 @@ class frmCompareTests : public QMainWindow {
   void Compare();
   void ShowList();
   void ShowTable();
+  void ShowCharts(const std::vector<TestToCompare>& tests);
   int Selected() const;
 
   WindowContext context_;
@@ -70,6 +79,8 @@ class frmCompareTests : public QMainWindow {
   QListWidget* list_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* leftOut_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  ComparisonChartView* chart_ = nullptr;
   QPushButton* remove_ = nullptr;
   QPushButton* up_ = nullptr;
   QPushButton* down_ = nullptr;

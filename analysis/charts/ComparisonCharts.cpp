@@ -81,6 +81,7 @@ ComparedDepthChart DepthsOf(const TestComparison& comparison,
 ComparedMaps MapsOf(const TestComparison& comparison, const std::vector<TestToCompare>& tests) {
   ComparedMaps maps;
   maps.Title = "Depth Caught over the Grid, Test by Test";
+  maps.AverageKey = "Each test's average";
   bool any = false;
   double lowest = 0;
   double highest = 0;

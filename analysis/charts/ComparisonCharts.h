@@ -47,6 +47,9 @@ struct ComparedMaps {
   std::string Title;
   ColourLegend Legend;            // the one scale, from the lowest to the highest cell of any map
   std::vector<ComparedMap> Maps;  // in the comparison's order
+  // What the contours stand for: each map's lie at its own test's average
+  // and band.
+  std::string AverageKey;
   std::string BandNote;
 };
 

@@ -180,6 +180,8 @@ TEST(ComparisonCharts, MapsOnOneColourScale) {
             (std::vector<std::string>{"0.10", "0.20", "0.30", "0.40", "0.50"}));
   EXPECT_EQ(maps.Legend.Title, "Depth (in)");
   EXPECT_FALSE(maps.BandNote.empty());
+  // Each map's contours lie at its own test's average.
+  EXPECT_EQ(maps.AverageKey, "Each test's average");
 
   // Each map as the test's own, on the one scale.
   const char* const names[] = {"before.ssd, 7/1/2024", "after.ssd, 7/1/2024 (reference)",

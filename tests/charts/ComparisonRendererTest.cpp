@@ -79,33 +79,68 @@ TEST(ComparisonRenderer, PivotLinesInTheirColoursAndTheLegend) {
   const ComparisonCharts charts = BuildComparisonCharts(*c, offered);
   ASSERT_TRUE(charts.Depths);
 
+  // Each line is drawn stroke by stroke, dashed or not, from its first
+  // gauge to its last; then the legend, a stretch of each line under the
+  // plot and the test's name.
   const std::vector<SvgElement> svg = ReadSvg(ComparisonChartSvg(charts, QSize(1000, 560)));
-  for (const ComparedLine& line : charts.Depths->Lines) {
-    // The line itself, through every gauge, and its stretch in the legend.
-    int drawn = 0, long_ = 0, named = 0;
-    QString dash;
-    for (const SvgElement& e : svg) {
-      if (e.Stroke == Hex(line.Colour) && e.Name == QStringLiteral("polyline")) {
-        ++drawn;
-        const auto points = e.Points.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
-        if (points == static_cast<qsizetype>(line.Points.size())) ++long_;
-        dash = e.Dash;
-      }
-      if (e.Name == QStringLiteral("text") && e.Text == QString::fromStdString(line.Name)) ++named;
-    }
-    EXPECT_EQ(long_, 1) << line.Name;
-    EXPECT_EQ(drawn, 2) << line.Name;  // and the legend's stretch
-    EXPECT_EQ(named, 1) << line.Name;
-    EXPECT_EQ(dash.isEmpty() || dash == QStringLiteral("none"), line.Dash.empty()) << line.Name;
+  struct Stroke {
+    QString Colour;
+    QLineF Line;
+  };
+  std::vector<Stroke> strokes;
+  for (const SvgElement& e : svg) {
+    if (e.Name != QStringLiteral("polyline")) continue;
+    const QStringList points = e.Points.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (points.size() != 2) continue;
+    const auto at = [](const QString& xy) {
+      const QStringList v = xy.split(QLatin1Char(','));
+      return QPointF(v[0].toDouble(), v[1].toDouble());
+    };
+    strokes.push_back({e.Stroke, QLineF(at(points[0]), at(points[1]))});
+  }
+  double legendY = 0;
+  for (const Stroke& s : strokes) legendY = std::max(legendY, s.Line.y1());
+  QString lastInPlot;
+  for (const Stroke& s : strokes) {
+    if (s.Line.y1() < legendY - 1) lastInPlot = s.Colour;
   }
   // The reference is drawn last, on top of the others.
-  QString lastLine;
-  for (const SvgElement& e : svg) {
-    if (e.Name == QStringLiteral("polyline") && e.Points.count(QLatin1Char(' ')) > 4) {
-      lastLine = e.Stroke;
+  EXPECT_EQ(lastInPlot, Hex(charts.Depths->Lines[1].Colour));
+
+  std::vector<double> plotWidths;
+  for (const ComparedLine& line : charts.Depths->Lines) {
+    int inPlot = 0, inLegend = 0;
+    double left = 1e9, right = 0;
+    for (const Stroke& s : strokes) {
+      if (s.Colour != Hex(line.Colour)) continue;
+      if (s.Line.y1() > legendY - 1) {
+        ++inLegend;
+        continue;
+      }
+      ++inPlot;
+      left = std::min({left, s.Line.x1(), s.Line.x2()});
+      right = std::max({right, s.Line.x1(), s.Line.x2()});
     }
+    if (line.Dash.empty()) {
+      EXPECT_EQ(inPlot, static_cast<int>(line.Points.size()) - 1) << line.Name;
+      EXPECT_EQ(inLegend, 1) << line.Name;
+    } else {
+      EXPECT_GT(inPlot, static_cast<int>(line.Points.size())) << line.Name;
+      EXPECT_GT(inLegend, 1) << line.Name;
+    }
+    // From the first gauge to the last (a dashed line may end in a gap):
+    // their share of the one distance axis.
+    const double share = (line.Points.back().X - line.Points.front().X) / charts.Depths->X.To;
+    plotWidths.push_back((right - left) / share);
+    int named = 0;
+    for (const SvgElement& e : svg) {
+      if (e.Name == QStringLiteral("text") && e.Text == QString::fromStdString(line.Name)) ++named;
+    }
+    EXPECT_EQ(named, 1) << line.Name;
   }
-  EXPECT_EQ(lastLine, Hex(charts.Depths->Lines[1].Colour));
+  ASSERT_EQ(plotWidths.size(), 3u);
+  EXPECT_NEAR(plotWidths[1], plotWidths[0], plotWidths[0] * 0.03);
+  EXPECT_NEAR(plotWidths[2], plotWidths[0], plotWidths[0] * 0.03);
 
   if (const char* dir = std::getenv("KODRA_CHART_SAMPLES")) {
     ComparisonChartImage(charts, QSize(1000, 560)).save(QString(dir) + "/compare-pivots.png");

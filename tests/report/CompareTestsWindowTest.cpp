@@ -15,11 +15,14 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QUrl>
 
 #include "analysis/compare/ComparisonText.h"
+#include "charts/ComparisonChartView.h"
+#include "qtsupport/WindowPlacement.h"
 #include "records/DataFiles.h"
 #include "report/ComparisonClipboard.h"
 #include "report/PdfPages.h"
@@ -184,6 +187,82 @@ TEST(CompareTestsWindow, TableFollowsAddRemoveReorderAndReference) {
   EXPECT_TRUE(f.Shown.Shown.empty());
 }
 
+// The names of the chart's lines, in the order drawn in the legend.
+std::vector<std::string> LineNames(const frmCompareTests& w) {
+  std::vector<std::string> names;
+  const auto& charts = w.ChartView().Charts();
+  if (!charts || !charts->Depths) return names;
+  for (const ComparedLine& line : charts->Depths->Lines) names.push_back(line.Name);
+  return names;
+}
+
+TEST(CompareTestsWindow, ChartsBelowTheTableFollowTheTests) {
+  CompareFixture f;
+  frmCompareTests w(f.Context());
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ComparisonChartView& view = w.ChartView();
+  EXPECT_FALSE(view.isVisible());
+  EXPECT_FALSE(view.Charts());
+
+  // Two years added: a line each, below the table in the splitter.
+  f.Dialogs.FileLists.push_back({Q(f.Pivot(0)), Q(f.Pivot(1))});
+  QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(w.Splitter().indexOf(&view), 1);
+  EXPECT_EQ(w.Splitter().indexOf(&w.Table()), -1);
+  EXPECT_GT(view.mapTo(&w, QPoint(0, 0)).y(),
+            w.Table().mapTo(&w, QPoint(0, w.Table().height())).y());
+  EXPECT_EQ(LineNames(w), (std::vector<std::string>{"year 2021.cpd, 6/12/2024 (reference)",
+                                                    "year 2022.cpd, 6/12/2024"}));
+  EXPECT_EQ(view.Charts()->Depths->Lines[0].Points.size(), 40u);
+
+  // The third year, the solid set (left out: no map, no line), reordered,
+  // a new reference, one removed: the lines follow each time.
+  Drop(w, f.Pivot(2));
+  Drop(w, f.Dir.File("orchard.ssd"));
+  EXPECT_EQ(LineNames(w).size(), 3u);
+  EXPECT_FALSE(view.Charts()->Maps);
+  Click(w, 2, "cmdMoveUp");
+  EXPECT_EQ(LineNames(w),
+            (std::vector<std::string>{"year 2021.cpd, 6/12/2024 (reference)",
+                                      "year 2023.cpd, 6/12/2024", "year 2022.cpd, 6/12/2024"}));
+  Click(w, 2, "cmdReference");
+  EXPECT_EQ(LineNames(w)[2], "year 2022.cpd, 6/12/2024 (reference)");
+  EXPECT_TRUE(view.Charts()->Depths->Lines[2].Reference);
+  Click(w, 0, "cmdRemove");
+  EXPECT_EQ(LineNames(w), (std::vector<std::string>{"year 2023.cpd, 6/12/2024",
+                                                    "year 2022.cpd, 6/12/2024 (reference)"}));
+
+  // The chart takes half the room at first; the border dragged down gives
+  // the table the room the chart gives up.
+  EXPECT_NEAR(view.height(), w.Splitter().height() / 2, w.Splitter().handleWidth());
+  const int chartHeight = view.height();
+  const QList<int> sizes = w.Splitter().sizes();
+  w.Splitter().setSizes({sizes[0] + 100, sizes[1] - 100});
+  EXPECT_EQ(view.height(), chartHeight - 100);
+
+  // Down to one test: no chart.
+  Click(w, 0, "cmdRemove");
+  Click(w, 1, "cmdRemove");
+  EXPECT_FALSE(view.Charts());
+  EXPECT_FALSE(view.isVisible());
+
+  // Grids instead: their maps side by side, each in its place.
+  Click(w, 0, "cmdRemove");
+  const std::string second = f.Dir.File("orchard 2025.ssd");
+  SolidSetRecord grid = bench::BenchSolidSet(4, 3, 9);
+  ASSERT_TRUE(WriteDataFile(second, grid).Ok());
+  w.AddFiles({Q(f.Dir.File("orchard.ssd")), Q(second)});
+  ASSERT_TRUE(view.Charts());
+  ASSERT_TRUE(view.Charts()->Maps);
+  const auto& maps = view.Charts()->Maps->Maps;
+  ASSERT_EQ(maps.size(), 2u);
+  EXPECT_EQ(maps[0].Map->Columns, 5);
+  EXPECT_EQ(maps[1].Map->Columns, 4);
+  EXPECT_TRUE(view.isVisible());
+}
+
 TEST(CompareTestsWindow, SaveAsCsvWritesTheComparisonsBytes) {
   CompareFixture f;
   frmCompareTests w(f.Context());
@@ -296,25 +375,41 @@ TEST(CompareTestsWindow, AChangeTooSmallToShowIsNotColoured) {
   EXPECT_EQ(t.item(cu, 1)->background().style(), Qt::NoBrush);
 }
 
-// A picture for a person to look at, taken only when KODRA_SCREENSHOT_DIR
+// Pictures for a person to look at, taken only when KODRA_SCREENSHOT_DIR
 // names a folder (run under Xvfb with QT_QPA_PLATFORM=xcb, at any
-// QT_SCALE_FACTOR).
+// QT_SCALE_FACTOR): three years of a pivot, and three of a grid.
 TEST(CompareTestsWindow, Screenshot) {
   const QString dir = qEnvironmentVariable("KODRA_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "KODRA_SCREENSHOT_DIR is not set";
   const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  const QString percent =
+      scale == QStringLiteral("2") ? QStringLiteral("200") : QStringLiteral("100");
   CompareFixture f;
-  frmCompareTests w(f.Context());
-  w.AddFiles({Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2)), Q(f.Dir.File("orchard.ssd"))});
-  w.resize(980, 700);
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  QTest::qWait(200);
-  const QString file =
-      dir + QStringLiteral("/compare-center-pivot-") +
-      (scale == QStringLiteral("2") ? QStringLiteral("200") : QStringLiteral("100")) +
-      QStringLiteral(".png");
-  ASSERT_TRUE(w.grab().save(file)) << file.toStdString();
+  QStringList grids;
+  for (std::uint32_t seed : {4u, 5u, 6u}) {
+    const std::string file = f.Dir.File("orchard " + std::to_string(2017 + seed) + ".ssd");
+    SolidSetRecord grid = bench::BenchSolidSet(8, 10, seed);
+    ASSERT_TRUE(WriteDataFile(file, grid).Ok());
+    grids << Q(file);
+  }
+  const std::pair<const char*, QStringList> shots[] = {
+      {"center-pivot", {Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2)), Q(f.Dir.File("orchard.ssd"))}},
+      {"solid-set", grids},
+  };
+  for (const auto& [name, files] : shots) {
+    frmCompareTests w(f.Context());
+    w.AddFiles(files);
+    // As the program opens it: on the screen, whatever the scale.
+    FitWindowOnScreen(w, {});
+    RefitWhenShown(w);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(300);
+    const QString file = dir + QStringLiteral("/compare-") + QString::fromLatin1(name) +
+                         QLatin1Char('-') + percent + QStringLiteral(".png");
+    ASSERT_TRUE(w.grab().save(file)) << file.toStdString();
+    if (qEnvironmentVariableIsSet("KODRA_SCREENSHOT_HOLD")) QTest::qWait(4000);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "charts/ComparisonChartView.h"
+
+#include <QPainter>
+
+#include "charts/ChartPainter.h"
+
+namespace kodra {
+
+ComparisonChartView::ComparisonChartView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setMinimumSize(480, 200);
+}
+
+void ComparisonChartView::SetCharts(std::optional<ComparisonCharts> charts) {
+  charts_ = std::move(charts);
+  updateGeometry();
+  update();
+}
+
+QSize ComparisonChartView::sizeHint() const {
+  const double pt = logicalDpiY() / 72.0;
+  const int width = 900;
+  const double points = charts_ ? PreferredComparisonHeight(*charts_, width / pt) : 0;
+  return QSize(width, std::max(minimumHeight(), static_cast<int>(points * pt)));
+}
+
+void ComparisonChartView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (charts_) PaintComparisonCharts(painter, QRectF(rect()), *charts_);
+}
+
+}  // namespace kodra

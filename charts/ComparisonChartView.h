@@ -1,0 +1,31 @@
+#pragma once
+// The chart of compared tests in a widget, drawn to fill it: the pivots'
+// lines on one pair of axes or the grids' maps side by side.
+
+#include <QWidget>
+#include <optional>
+
+#include "analysis/charts/ComparisonCharts.h"
+
+namespace kodra {
+
+class ComparisonChartView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ComparisonChartView(QWidget* parent = nullptr);
+
+  // The charts to show; nothing clears the view.
+  void SetCharts(std::optional<ComparisonCharts> charts);
+  const std::optional<ComparisonCharts>& Charts() const { return charts_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::optional<ComparisonCharts> charts_;
+};
+
+}  // namespace kodra

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -13,8 +14,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kodra {
 
@@ -140,14 +143,38 @@ namespace {
 std::atomic<Slot*> slots{nullptr};
 constexpr std::size_t SlotNameBytes = 512;
 
+// The free slots, for the next file to take one without walking the whole
+// list (thousands of files may be pending at once, on several threads).
+// Never touched by a signal handler. Room is kept for every slot there is,
+// so that giving one back never allocates; never destroyed, as a file may
+// be given up while the program ends.
+struct FreeSlots {
+  std::mutex Mutex;
+  std::vector<Slot*> Slots;
+  std::size_t Made = 0;
+};
+FreeSlots& Free() {
+  static FreeSlots* free = new FreeSlots;
+  return *free;
+}
+
 Slot* ClaimSlot(std::size_t bytes) {
-  for (Slot* s = slots.load(std::memory_order_acquire); s;
-       s = s->Next.load(std::memory_order_acquire)) {
-    int free = Slot::Free;
-    if (s->Capacity >= bytes &&
-        s->State.compare_exchange_strong(free, Slot::Claimed, std::memory_order_acq_rel)) {
-      return s;
+  FreeSlots& free = Free();
+  {
+    std::lock_guard lock(free.Mutex);
+    for (std::size_t i = free.Slots.size(); i-- > 0;) {
+      Slot* s = free.Slots[i];
+      if (s->Capacity >= bytes) {
+        free.Slots[i] = free.Slots.back();
+        free.Slots.pop_back();
+        s->State.store(Slot::Claimed, std::memory_order_release);
+        return s;
+      }
     }
+    if (free.Slots.capacity() < free.Made + 1) {
+      free.Slots.reserve(std::max<std::size_t>(2 * free.Slots.capacity(), 64));
+    }
+    ++free.Made;
   }
   Slot* s = new Slot;
   s->Capacity = std::max(bytes, SlotNameBytes);
@@ -158,6 +185,14 @@ Slot* ClaimSlot(std::size_t bytes) {
   } while (
       !slots.compare_exchange_weak(head, s, std::memory_order_release, std::memory_order_relaxed));
   return s;
+}
+
+void FreeSlot(Slot* s) {
+  s->Generation.fetch_add(1, std::memory_order_acq_rel);
+  s->State.store(Slot::Free, std::memory_order_release);
+  FreeSlots& free = Free();
+  std::lock_guard lock(free.Mutex);
+  free.Slots.push_back(s);
 }
 
 // Only what a signal handler may do: atomics, a copy, unlink.
@@ -215,9 +250,7 @@ PendingTemporaryFile::~PendingTemporaryFile() {
 
 void PendingTemporaryFile::Forget() {
   if (!slot_) return;
-  slot_->Generation.fetch_add(1, std::memory_order_acq_rel);
-  slot_->State.store(Slot::Free, std::memory_order_release);
-  slot_ = nullptr;
+  FreeSlot(std::exchange(slot_, nullptr));
 }
 
 void EndOnSignalsWithoutTemporaryFiles() {

@@ -2,10 +2,11 @@
 // The files of one call handled on several threads at once, their results
 // handed on in the order of the inputs: workers take a few consecutive
 // files at a time, and run at most a bounded number of them ahead of the
-// one the caller waits for, so that memory does not grow with the number
+// next one to be handed on, so that memory does not grow with the number
 // of files however slow the output is.
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -20,15 +21,18 @@ namespace kodra::cli {
 // The cores this process may run on.
 unsigned AvailableCores();
 
-// Calls `work(i)` for every i below `count`, on `threads` threads, and
-// `deliver(i, result)` on the calling thread in the order of i, with about
-// `filesAhead` results at most done and not yet delivered; `delivered()`
-// after each run of consecutive deliveries, while their results still
-// stand where they were delivered from (so that their bytes can be written
-// together without a copy). The calling thread only delivers: the workers
-// make the results and destroy them again. With one thread everything runs
-// on the calling thread, one file after the other. An exception from any
-// of them ends the run and is thrown again here.
+// Calls `work(i)` for every i below `count`, on `threads` threads (the
+// calling thread one of them), and `deliver(i, result)` in the order of i,
+// with about `filesAhead` results at most done and not yet delivered;
+// `delivered()` after each run of consecutive deliveries, while their
+// results still stand where they were delivered from (so that their bytes
+// can be written together without a copy). Deliveries run one at a time,
+// each after the ones before it, on the thread that finished the batch
+// the others waited for: no thread waits to be woken to deliver, which on
+// a busy machine kept every worker waiting for one that had no core. With
+// one thread everything runs on the calling thread, one file after the
+// other. An exception from any of them ends the run and is thrown again
+// here.
 template <class Result, class Work, class Deliver, class Delivered>
 void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead, Work&& work,
                      Deliver&& deliver, Delivered&& delivered) {
@@ -47,118 +51,101 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
     return;
   }
   // Files per batch: enough that taking one costs little beside the work,
-  // few enough that every thread has some.
-  const std::size_t window = 2 * static_cast<std::size_t>(threads) + 2;  // batches ahead at most
+  // few enough that every thread has some. The window holds several
+  // batches a thread, so that the others need not wait while one file of
+  // the batch next in line takes long.
+  const std::size_t window = 4 * static_cast<std::size_t>(threads) + 2;  // batches ahead at most
   const std::size_t batch = std::clamp<std::size_t>(count / (threads * 8u), 1,
                                                     std::max<std::size_t>(1, filesAhead / window));
   const std::size_t batches = (count + batch - 1) / batch;
 
   struct Slot {
     std::vector<Result> Results;
-    bool Ready = false;
+    std::atomic<bool> Ready{false};
   };
   std::vector<Slot> slots(window);
-  // Batches delivered, for the workers to destroy as they take the next:
-  // the caller's thread frees nothing.
-  std::vector<std::vector<Result>> spent;
-  spent.reserve(batches);
-  std::mutex mutex;
-  std::condition_variable ready;  // a batch is done
-  std::condition_variable room;   // a batch has been handed on
-  std::size_t next = 0;           // the next batch to take
-  std::size_t handed = 0;         // batches handed on
-  // Who sleeps, so that nobody is woken for nothing: a wake-up is a system
-  // call, and there is one batch every few microseconds.
-  std::size_t awaited = SIZE_MAX;  // the batch the caller sleeps for
-  unsigned idle = 0;               // workers sleeping for room
-  // Workers that found no room sleep until half the window is free again
-  // and are woken together, once: a wake-up for every batch handed on
-  // costs the caller's thread more than the delivering does.
-  const std::size_t resume = window - window / 2;
-  bool woken = false;  // the sleeping workers have been woken
-  bool stop = false;
+  std::atomic<std::size_t> next{0};    // the next batch to take
+  std::atomic<std::size_t> handed{0};  // batches delivered
+  std::atomic<bool> delivering{false};
+  std::atomic<bool> stop{false};
+  // Workers that are too far ahead sleep until the batches before theirs
+  // are delivered (rare: only while the output is slower than the work).
+  std::mutex roomMutex;
+  std::condition_variable room;
+  std::atomic<unsigned> roomWaiters{0};
+  std::mutex failureMutex;
   std::exception_ptr failure;
 
+  auto fail = [&] {
+    {
+      std::lock_guard lock(failureMutex);
+      if (!failure) failure = std::current_exception();
+    }
+    stop = true;
+    std::lock_guard lock(roomMutex);
+    room.notify_all();
+  };
+  // Delivers the batches that are ready, in order, unless another thread
+  // is at it. Whoever makes a batch ready after the deliverer last looked
+  // finds it still delivering, and the deliverer then looks once more.
+  auto deliverReady = [&] {
+    while (!stop && !delivering.exchange(true)) {
+      try {
+        for (std::size_t h = handed; h < batches && slots[h % window].Ready; ++h) {
+          std::vector<Result> results = std::move(slots[h % window].Results);
+          slots[h % window].Ready = false;
+          for (std::size_t k = 0; k < results.size(); ++k) deliver(h * batch + k, results[k]);
+          delivered();
+          handed = h + 1;
+          if (roomWaiters > 0) {
+            std::lock_guard lock(roomMutex);
+            room.notify_all();
+          }
+        }
+      } catch (...) {
+        fail();
+      }
+      delivering = false;
+      const std::size_t h = handed;
+      if (h >= batches || !slots[h % window].Ready) return;
+    }
+  };
   auto worker = [&] {
+    std::vector<Result> results;
     for (;;) {
-      std::size_t b = 0;
-      std::vector<Result> results;
-      {
-        std::unique_lock lock(mutex);
-        if (!stop && next < batches && next >= handed + window) {
-          ++idle;
-          woken = false;
-          room.wait(lock, [&] { return stop || next >= batches || next < handed + resume; });
-          --idle;
-        }
-        if (stop || next >= batches) return;
-        b = next++;
-        if (!spent.empty()) {
-          results = std::move(spent.back());
-          spent.pop_back();
-        }
+      const std::size_t b = next++;
+      if (stop || b >= batches) return;
+      if (b >= handed + window) {
+        std::unique_lock lock(roomMutex);
+        ++roomWaiters;
+        room.wait(lock, [&] { return stop || b < handed + window; });
+        --roomWaiters;
+        if (stop) return;
       }
       try {
-        results.clear();
         const std::size_t end = std::min(count, (b + 1) * batch);
         results.reserve(end - b * batch);
         for (std::size_t i = b * batch; i < end; ++i) results.push_back(work(i));
       } catch (...) {
-        std::lock_guard lock(mutex);
-        if (!failure) failure = std::current_exception();
-        stop = true;
-        ready.notify_all();
-        room.notify_all();
+        fail();
         return;
       }
-      bool wake = false;
-      {
-        std::lock_guard lock(mutex);
-        slots[b % window].Results = std::move(results);
-        slots[b % window].Ready = true;
-        wake = awaited == b;
-      }
-      if (wake) ready.notify_one();
+      slots[b % window].Results = std::move(results);
+      results = std::vector<Result>();
+      slots[b % window].Ready = true;
+      deliverReady();
     }
   };
 
   std::vector<std::thread> pool;
-  pool.reserve(threads);
-  auto finish = [&] {
-    {
-      std::lock_guard lock(mutex);
-      stop = true;
-    }
-    room.notify_all();
-    for (std::thread& t : pool) t.join();
-  };
+  pool.reserve(threads - 1);
   try {
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
-    std::vector<Result> results;
-    for (std::size_t b = 0; b < batches; ++b) {
-      bool wake = false;
-      {
-        std::unique_lock lock(mutex);
-        if (b > 0) spent.push_back(std::move(results));
-        awaited = b;
-        ready.wait(lock, [&] { return stop || slots[b % window].Ready; });
-        awaited = SIZE_MAX;
-        if (!slots[b % window].Ready) break;  // a worker failed
-        results = std::move(slots[b % window].Results);
-        slots[b % window].Ready = false;
-        handed = b + 1;
-        wake = idle > 0 && !woken && next < handed + resume;
-        if (wake) woken = true;
-      }
-      if (wake) room.notify_all();
-      for (std::size_t k = 0; k < results.size(); ++k) deliver(b * batch + k, results[k]);
-      delivered();
-    }
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
   } catch (...) {
-    finish();
-    throw;
+    fail();
   }
-  finish();
+  worker();
+  for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
 }
 

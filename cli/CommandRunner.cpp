@@ -246,6 +246,12 @@ class Runner {
   std::string FileJson(const std::string& path, const DataFileInput& input,
                        const FileOutcome* outcome, const std::vector<LoggedMessage>& messages) {
     std::string text;
+    // Room for all of it at once: growing a report's object of tens of
+    // kilobytes step by step copies it over and over.
+    if (outcome) {
+      text.reserve(outcome->Text.size() + outcome->Text.size() / 8 + 80 * outcome->Marks.size() +
+                   256 * messages.size() + 1024);
+    }
     JsonWriter json(text, collects_ ? 1 : 0);
     json.BeginObject();
     json.Key("file");

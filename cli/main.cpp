@@ -1,5 +1,6 @@
 // kodra-cli: the analysis work of KODRA's windows from the command line.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +30,11 @@ std::string ProgramDir(const char* argv0) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // The memory of a batch of outputs freed stays with the process for the
+  // next batch: handed back to the system, every batch of reports would
+  // fault its pages in again (tens of thousands of faults over a large run).
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
   // Ctrl+C, a kill or a closed terminal leaves no temporary file behind.
   kodra::EndOnSignalsWithoutTemporaryFiles();
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,8 +1,11 @@
 #include "cli/CommandRunner.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -65,6 +68,37 @@ std::string PlanOutput(const CliOptions& o, bool oneTable, OutputPlan& plan) {
   return {};
 }
 
+// Where a file written into the -o folder leads, for telling two outputs
+// that would land on one file apart: its path with the links resolved, and
+// the file standing there, if any.
+struct TargetFile {
+  std::string Resolved;
+  std::optional<FileIdentity> Identity;
+};
+
+TargetFile ResolveTarget(const std::string& target) {
+  std::error_code ec;
+  TargetFile t;
+  t.Resolved = fs::weakly_canonical(target, ec).string();
+  if (ec) t.Resolved = fs::path(target).lexically_normal().string();
+  t.Identity = IdentityOf(target);
+  return t;
+}
+
+// A file's output in the -o folder as its worker left it: written under a
+// temporary name, not yet flushed to the disk. Whether it keeps its name
+// is decided in the order of the inputs (the first input to claim a name
+// has it).
+struct FolderOutput {
+  std::string Target;       // its name in the folder
+  bool IsInput = false;     // the name leads to an input file: nothing was opened
+  bool AtDelivery = false;  // not a plain file: opened and written in its turn
+  FileResult Opened;        // how WholeFileWriter::Open went
+  WholeFileWriter Writer;
+  TargetFile Leads;    // once opened
+  FileResult Written;  // how the writing went, once opened
+};
+
 // One file's share of the output, made on a worker thread and handed on in
 // the order of the inputs.
 struct FileDone {
@@ -72,6 +106,8 @@ struct FileDone {
   int Status = ExitOk;
   // The output, the table's row or the JSON array's element, if any.
   std::optional<std::string> Bytes;
+  // The output written into the -o folder (Bytes kept only AtDelivery).
+  std::optional<FolderOutput> Folder;
 };
 
 void WriteMarks(JsonWriter& json, const std::vector<ColourMark>& marks) {
@@ -163,8 +199,10 @@ class Runner {
     if (shape_.OneTable && !json_) Put(shape_.TableHeading);
     unsigned jobs = shape_.OneThread ? 1 : (o_.Jobs != 0 ? o_.Jobs : AvailableCores());
     jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, o_.Files.size()));
-    // A table's rows are small; a report is tens of kilobytes.
-    const std::size_t ahead = shape_.OneTable ? 4096 : 512;
+    // A table's rows are small; a report is tens of kilobytes, but not
+    // once its worker has written it into the folder: then the workers may
+    // run on while the ones before are flushed to the disk.
+    const std::size_t ahead = shape_.OneTable || plan_.Where == OutputPlan::Folder ? 4096 : 512;
     RunInInputOrder<FileDone>(
         o_.Files.size(), jobs, ahead, [this](std::size_t i) { return HandleFile(o_.Files[i]); },
         [this](std::size_t i, FileDone& done) { Deliver(i, done); }, [this] { FlushOut(); });
@@ -218,23 +256,26 @@ class Runner {
     if (flushEachFile_) out_.flush();
   }
 
+  // The inputs are looked up once, by whichever thread needs them first.
   void KnowInputs() {
-    if (inputsKnown_) return;
-    for (const std::string& input : o_.Files) {
-      if (auto id = IdentityOf(input)) inputs_.insert(*id);
-    }
-    if (!userFile_.empty()) {
-      if (auto id = IdentityOf(userFile_)) inputs_.insert(*id);
-    }
-    inputsKnown_ = true;
+    std::call_once(inputsKnown_, [this] {
+      for (const std::string& input : o_.Files) {
+        if (auto id = IdentityOf(input)) inputs_.insert(*id);
+      }
+      if (!userFile_.empty()) {
+        if (auto id = IdentityOf(userFile_)) inputs_.insert(*id);
+      }
+    });
   }
 
   // Nothing is ever written to an input file (a data file or the user
-  // details read), whatever name the output reaches it by.
+  // details read), whatever name the output reaches it by. Safe on any
+  // thread.
   bool RefusesInput(const std::string& outputPath) {
-    KnowInputs();
     const auto id = IdentityOf(outputPath);
-    return id && inputs_.contains(*id);
+    if (!id) return false;  // nothing there yet, so no input either
+    KnowInputs();
+    return inputs_.contains(*id);
   }
 
   std::string Encoded(const FileOutcome& outcome) const {
@@ -329,8 +370,44 @@ class Runner {
     } else if (shape_.OneTable || !outcome.NoOutput) {
       done.Bytes = Encoded(outcome);
     }
-    ForTheConsole(done);
+    if (plan_.Where == OutputPlan::Folder && done.Bytes) {
+      WriteIntoFolder(path, done);
+    } else {
+      ForTheConsole(done);
+    }
     return done;
+  }
+
+  std::string FolderTarget(const std::string& path) const {
+    return (fs::path(plan_.Path) /
+            (fs::path(path).filename().string() + FormatInfo(o_.Format).Extension))
+        .string();
+  }
+
+  // On the worker: the output under a temporary name in the folder, not
+  // yet flushed to the disk, whether or not it will keep its name (Place).
+  // A name that leads to anything but a plain file (a pipe, a device) is
+  // not opened before its turn, as writing into it cannot be undone.
+  void WriteIntoFolder(const std::string& path, FileDone& done) {
+    FolderOutput& f = done.Folder.emplace();
+    f.Target = FolderTarget(path);
+    if (RefusesInput(f.Target)) {
+      f.IsInput = true;
+      done.Bytes.reset();
+      return;
+    }
+    struct stat st {};
+    if (::stat(f.Target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      f.AtDelivery = true;
+      return;
+    }
+    f.Opened = f.Writer.Open(f.Target);
+    if (f.Opened.Ok()) {
+      f.Leads = ResolveTarget(f.Writer.Target());
+      f.Writer.Write(*done.Bytes);
+      f.Written = f.Writer.Close(false);
+    }
+    done.Bytes.reset();
   }
 
   // What goes to a terminal is made for it here, on the worker.
@@ -347,72 +424,74 @@ class Runner {
     }
   }
 
-  // On the calling thread, in the order of the inputs.
+  // One file after the other, in the order of the inputs.
   void Deliver(std::size_t i, FileDone& done) {
     const std::string& path = o_.Files[i];
     if (!done.Err.empty()) WriteErr(done.Err, true);
     status_ = std::max(status_, done.Status);
-    if (done.Bytes) {
-      if (plan_.Where == OutputPlan::Folder) {
-        WriteIntoFolder(path, *done.Bytes);
-      } else {
-        Emit(path, *done.Bytes);
-      }
+    if (done.Folder) {
+      PlaceIntoFolder(path, done);
+    } else if (done.Bytes) {
+      Emit(path, *done.Bytes);
     }
     if (flushEachFile_) FlushOut();
     progress_.Update(i + 1);
   }
 
-  // The output under a temporary name in the folder, not yet flushed to
-  // the disk (PlacePending).
-  void WriteIntoFolder(const std::string& path, const std::string& bytes) {
-    const std::string target = (fs::path(plan_.Path) / (fs::path(path).filename().string() +
-                                                        FormatInfo(o_.Format).Extension))
-                                   .string();
+  // In the order of the inputs: the output written by the worker keeps
+  // its name if no earlier input claimed it, and waits to be flushed to
+  // the disk (PlacePending); otherwise its temporary file goes with it.
+  void PlaceIntoFolder(const std::string& path, FileDone& done) {
+    FolderOutput& f = *done.Folder;
+    const std::string& target = f.Target;
     if (!written_.insert(fs::path(target).lexically_normal().string()).second) {
       Fail(target + ": already written for another file of the same name; " + path +
            " is left out");
       return;
     }
-    if (RefusesInput(target)) {
+    if (f.IsInput) {
       Fail(target + ": this is an input file; it is never overwritten");
       return;
     }
-    WholeFileWriter writer;
-    FileResult r = writer.Open(target);
+    if (f.AtDelivery) {
+      f.Opened = f.Writer.Open(target);
+      if (f.Opened.Ok()) f.Leads = ResolveTarget(f.Writer.Target());
+    }
+    FileResult r = f.Opened;
     if (r.Ok()) {
-      if (const std::string* first = AlreadyWrittenFor(writer.Target(), path)) {
+      if (const std::string* first = AlreadyWrittenFor(std::move(f.Leads), path)) {
         Fail(target + ": leads to the file already written for " + *first + "; " + path +
              " is left out");
         return;
       }
-      writer.Write(bytes);
-      r = writer.Close(false);
+      if (f.AtDelivery) {
+        f.Writer.Write(*done.Bytes);
+        f.Written = f.Writer.Close(false);
+      }
+      r = f.Written;
     }
     if (!r.Ok()) {
       Fail(r.Describe());
       return;
     }
-    pending_.push_back(std::move(writer));
+    pending_.push_back(std::move(f.Writer));
     if (pending_.size() >= FolderBatch) PlacePending();
   }
 
-  // The input whose output already went to the file `target` leads to
+  // The input whose output already went to the file an output leads to
   // (by its resolved path, or as the same file by another name), or null:
   // then it is this input's.
-  const std::string* AlreadyWrittenFor(const std::string& target, const std::string& input) {
-    std::error_code ec;
-    std::string resolved = fs::weakly_canonical(target, ec).string();
-    if (ec) resolved = fs::path(target).lexically_normal().string();
-    if (auto it = resolvedTargets_.find(resolved); it != resolvedTargets_.end()) {
+  const std::string* AlreadyWrittenFor(TargetFile leads, const std::string& input) {
+    if (auto it = resolvedTargets_.find(leads.Resolved); it != resolvedTargets_.end()) {
       return &it->second;
     }
-    const std::optional<FileIdentity> id = IdentityOf(target);
-    if (id) {
-      if (auto it = targetFiles_.find(*id); it != targetFiles_.end()) return &it->second;
-      targetFiles_.emplace(*id, input);
+    if (leads.Identity) {
+      if (auto it = targetFiles_.find(*leads.Identity); it != targetFiles_.end()) {
+        return &it->second;
+      }
+      targetFiles_.emplace(*leads.Identity, input);
     }
-    resolvedTargets_.emplace(std::move(resolved), input);
+    resolvedTargets_.emplace(std::move(leads.Resolved), input);
     return nullptr;
   }
 
@@ -492,7 +571,7 @@ class Runner {
   std::map<FileIdentity, std::string> targetFiles_;
   std::string userFile_;
   std::set<FileIdentity> inputs_;
-  bool inputsKnown_ = false;
+  std::once_flag inputsKnown_;
   bool lastEndedLine_ = true;
 };
 

@@ -115,6 +115,59 @@ TEST_F(CliThreads, TheFolderHoldsWhatOneThreadWrites) {
   EXPECT_GT(count, FileCount * 9u / 10);
 }
 
+TEST_F(CliThreads, InTheFolderTheFirstInputOfANameKeepsItWhateverTheThreads) {
+  // Twins of a few inputs under the same names in another folder, some
+  // given before them and some after, and an output name that is a link to
+  // an input: the workers write every output, the names are given out in
+  // the order of the inputs.
+  fs::create_directory(dir_->File("twins"));
+  std::vector<std::string> files = *files_;
+  for (int i : {20, 22, 24, 26}) {
+    const std::string twin = dir_->File("twins/" + fs::path((*files_)[i]).filename().string());
+    fs::copy_file((*files_)[i], twin, fs::copy_options::overwrite_existing);
+    if (i < 24) {
+      files.insert(files.begin(), twin);
+    } else {
+      files.push_back(twin);
+    }
+  }
+  auto run = [&](const std::string& out, const char* jobs) {
+    fs::remove_all(out);
+    fs::create_directory(out);
+    fs::create_hard_link((*files_)[30], out + "/test30.cpd.txt");
+    std::vector<std::string> args = {"report"};
+    args.insert(args.end(), files.begin(), files.end());
+    args.insert(args.end(), {"-o", out, "-j", jobs});
+    return RunTool(args);
+  };
+  const std::string one = dir_->File("twins-one"), many = dir_->File("twins-many");
+  const CliRun single = run(one, "1");
+  const std::string leftOut = ": already written for another file of the same name; ";
+  ASSERT_NE(single.Err.find("/test20.cpd.txt" + leftOut + (*files_)[20] + " is left out\n"),
+            std::string::npos);
+  ASSERT_NE(single.Err.find("/test24.cpd.txt" + leftOut + dir_->File("twins/test24.cpd") +
+                            " is left out\n"),
+            std::string::npos);
+  ASSERT_NE(single.Err.find("/test30.cpd.txt: this is an input file"), std::string::npos);
+  const CliRun threaded = run(many, "8");
+  EXPECT_EQ(threaded.Status, single.Status);
+  std::string err = threaded.Err;
+  for (std::size_t at; (at = err.find(many)) != std::string::npos;)
+    err.replace(at, many.size(), one);
+  EXPECT_TRUE(err == single.Err) << "standard error differs";
+  std::size_t count = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(one)) {
+    ++count;
+    const fs::path other = fs::path(many) / e.path().filename();
+    ASSERT_TRUE(fs::exists(other)) << other;
+    EXPECT_TRUE(ReadBytes(e.path().string()) == ReadBytes(other.string())) << other;
+  }
+  // No temporary file is left beside them.
+  EXPECT_EQ(count, static_cast<std::size_t>(
+                       std::distance(fs::directory_iterator(many), fs::directory_iterator())));
+  EXPECT_EQ(ReadBytes((*files_)[30]), ReadBytes(many + "/test30.cpd.txt"));
+}
+
 TEST(InputOrderPool, HandsResultsOnInOrderAndPassesAFailureOn) {
   for (unsigned threads : {1u, 2u, 7u, 32u}) {
     for (std::size_t count : {0u, 1u, 5u, 1000u}) {

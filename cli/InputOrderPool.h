@@ -62,16 +62,18 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
   struct Slot {
     std::vector<Result> Results;
     std::atomic<bool> Ready{false};
+    // The worker of the batch a window later sleeps here until this one
+    // is delivered (only while the output is slower than the work, or the
+    // batch next in line is late): one wake-up for the one worker that
+    // may go on.
+    std::condition_variable Free;
   };
   std::vector<Slot> slots(window);
   std::atomic<std::size_t> next{0};    // the next batch to take
   std::atomic<std::size_t> handed{0};  // batches delivered
   std::atomic<bool> delivering{false};
   std::atomic<bool> stop{false};
-  // Workers that are too far ahead sleep until the batches before theirs
-  // are delivered (rare: only while the output is slower than the work).
-  std::mutex roomMutex;
-  std::condition_variable room;
+  std::mutex roomMutex;  // for sleeping on a slot
   std::atomic<unsigned> roomWaiters{0};
   std::mutex failureMutex;
   std::exception_ptr failure;
@@ -83,7 +85,7 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
     }
     stop = true;
     std::lock_guard lock(roomMutex);
-    room.notify_all();
+    for (Slot& slot : slots) slot.Free.notify_all();
   };
   // Delivers the batches that are ready, in order, unless another thread
   // is at it. Whoever makes a batch ready after the deliverer last looked
@@ -99,7 +101,7 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
           handed = h + 1;
           if (roomWaiters > 0) {
             std::lock_guard lock(roomMutex);
-            room.notify_all();
+            slots[h % window].Free.notify_all();
           }
         }
       } catch (...) {
@@ -118,7 +120,7 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
       if (b >= handed + window) {
         std::unique_lock lock(roomMutex);
         ++roomWaiters;
-        room.wait(lock, [&] { return stop || b < handed + window; });
+        slots[b % window].Free.wait(lock, [&] { return stop || b < handed + window; });
         --roomWaiters;
         if (stop) return;
       }

@@ -74,6 +74,10 @@ TEST(CliFailingWrites, AnOutputThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     if (c.several) args.push_back(block);
     args.push_back("-o");
     args.push_back(folder ? dir.File("out") : outputs[0]);
+    // On one thread: the outputs in a folder are written by the threads
+    // that make them, and which write is the nth, or which thread has laid
+    // root's power aside, would be up to them.
+    args.insert(args.end(), {"-j", "1"});
 
     CliRun run;
     {

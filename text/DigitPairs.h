@@ -3,6 +3,7 @@
 // of the reports put a number on nearly every line.
 
 #include <cstdint>
+#include <cstring>
 
 namespace kodra {
 
@@ -23,8 +24,7 @@ inline char* PutDigitsBefore(char* end, Unsigned value, int count) {
     const auto pair = static_cast<unsigned>(value % 100);
     value /= 100;
     end -= 2;
-    end[0] = DigitPairs[2 * pair];
-    end[1] = DigitPairs[2 * pair + 1];
+    std::memcpy(end, DigitPairs + 2 * pair, 2);
   }
   if (count == 1) *--end = static_cast<char>('0' + value % 10);
   return end;
@@ -41,13 +41,11 @@ template <class Unsigned>
     const auto pair = static_cast<unsigned>(value % 100);
     value /= 100;
     end -= 2;
-    end[0] = DigitPairs[2 * pair];
-    end[1] = DigitPairs[2 * pair + 1];
+    std::memcpy(end, DigitPairs + 2 * pair, 2);
   }
   if (value >= 10) {
     end -= 2;
-    end[0] = DigitPairs[2 * value];
-    end[1] = DigitPairs[2 * value + 1];
+    std::memcpy(end, DigitPairs + 2 * value, 2);
   } else {
     *--end = static_cast<char>('0' + value);
   }

@@ -61,4 +61,16 @@ void JustifyFrom(std::string& text, std::size_t start, std::int16_t width, Align
 // that already holds `width` blanks at `column`: only the text is written.
 void PutJustified(char* column, std::string_view text, std::size_t width, Align align);
 
+// PutJustified centred, of a text without blanks at its ends (a number's
+// text): nothing to trim. Inline: the reports centre a number in nearly
+// every cell of their tables.
+inline void PutCentredWord(char* column, std::string_view word, std::size_t width) {
+  if (word.size() <= width) {
+    if (!word.empty())
+      std::memcpy(column + (width - word.size() + 1) / 2, word.data(), word.size());
+  } else {
+    std::memcpy(column, word.data(), width);
+  }
+}
+
 }  // namespace kodra

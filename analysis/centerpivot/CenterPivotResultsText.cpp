@@ -1,6 +1,8 @@
 #include "analysis/centerpivot/CenterPivotResultsText.h"
 
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "analysis/centerpivot/ApplicationRate.h"
 #include "analysis/centerpivot/PercentTimerChart.h"
@@ -25,20 +27,47 @@ constexpr NumberPattern Timer("###");
 constexpr NumberPattern Hours("##0.00");
 constexpr NumberPattern UpToTwoDecimals("##.##");
 
-// One row of the timer table: three centred cells (the last one at most
-// TimerColumn wide), laid out in blanks on the stack and appended at once.
-void Cells(std::string& text, std::string_view a, std::string_view b, std::string_view c,
-           std::int16_t lastWidth = TimerColumn) {
+// The timer table: three columns, each row laid out in blanks on the stack
+// and appended at once.
+constexpr std::size_t TimerRowLength = 3 * TimerColumn + 2;
+
+// The four rows of its heading, each word centred in its column as
+// PutJustified centres it, put together when the program is built.
+constexpr std::size_t TimerHeadingRows = 4;
+constexpr std::array<char, TimerHeadingRows* TimerRowLength> TimerHeading = [] {
+  constexpr std::string_view Words[TimerHeadingRows][3] = {
+      {"Timer", "Average", "Time For"},
+      {"Setting", "Inches", "Full Circle"},
+      {"Percent", "Applied", "Hours"},
+      {"============", "============", "============"},
+  };
+  std::array<char, TimerHeadingRows * TimerRowLength> heading{};
+  for (char& c : heading) c = ' ';
+  for (std::size_t r = 0; r < TimerHeadingRows; ++r) {
+    char* const row = heading.data() + r * TimerRowLength;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::string_view word = Words[r][k];
+      const std::size_t at = k * TimerColumn + (TimerColumn - word.size() + 1) / 2;
+      for (std::size_t i = 0; i < word.size(); ++i) row[at + i] = word[i];
+    }
+    row[TimerRowLength - 2] = '\r';
+    row[TimerRowLength - 1] = '\n';
+  }
+  return heading;
+}();
+
+// One row of figures, each centred in its column (the last one 24 wide).
+void FigureCells(std::string& text, std::string_view a, std::string_view b, std::string_view c) {
   constexpr std::size_t Width = TimerColumn;
-  char row[3 * Width + 2];
+  constexpr std::size_t Last = TimerColumn - 1;
+  char row[TimerRowLength];
   std::memset(row, ' ', sizeof row);
-  PutJustified(row, a, Width, Align::Centre);
-  PutJustified(row + Width, b, Width, Align::Centre);
-  const auto last = static_cast<std::size_t>(lastWidth);
-  PutJustified(row + 2 * Width, c, last, Align::Centre);
-  row[2 * Width + last] = '\r';
-  row[2 * Width + last + 1] = '\n';
-  text.append(row, 2 * Width + last + 2);
+  PutCentredWord(row, a, Width);
+  PutCentredWord(row + Width, b, Width);
+  PutCentredWord(row + 2 * Width, c, Last);
+  row[2 * Width + Last] = '\r';
+  row[2 * Width + Last + 1] = '\n';
+  text.append(row, 2 * Width + Last + 2);
 }
 
 void AppendParagraphEnd(std::string& text) {
@@ -83,13 +112,10 @@ void PercentTimerAnalysis(ReportText& report, CenterPivotRecord& record,
   std::string& text = report.Text;
   AppendLine(text, "Percent Timer Analysis");
   AppendLine(text);
-  Cells(text, "Timer", "Average", "Time For");
-  Cells(text, "Setting", "Inches", "Full Circle");
-  Cells(text, "Percent", "Applied", "Hours");
-  Cells(text, "============", "============", "============");
+  text.append(TimerHeading.data(), TimerHeading.size());
   for (const PercentTimerRow& row : *chart) {
-    Cells(text, FormattedNumber(row.Timer, Timer), FormattedNumber(row.Inches, TwoDecimals),
-          FormattedNumber(row.Hours, Hours), 24);
+    FigureCells(text, FormattedNumber(row.Timer, Timer), FormattedNumber(row.Inches, TwoDecimals),
+                FormattedNumber(row.Hours, Hours));
   }
   text += Rule();
 }

@@ -8,6 +8,7 @@
 #include "analysis/common/SingleFloat.h"
 #include "analysis/reporttext/Format.h"
 #include "records/FieldText.h"
+#include "text/DigitPairs.h"
 #include "text/Numbers.h"
 #include "text/TextHelpers.h"
 
@@ -81,6 +82,24 @@ constexpr std::size_t BarColumn = FootageColumn + MeasuredColumn + 2;
 // bar room and the line end.
 constexpr std::size_t GaugeLineRoom = BarColumn + BarRoom + 2;
 
+// PutNumberBefore of a footage below 10,000 feet, as most are, without a
+// loop: a pair of digits or one, then another pair or one.
+[[gnu::always_inline]] inline void PutFeetBefore(char* end, std::uint32_t feet) {
+  if (feet >= 100) {
+    const std::uint32_t hundreds = feet / 100;
+    std::memcpy(end - 2, DigitPairs + 2 * (feet - hundreds * 100), 2);
+    if (hundreds >= 10) {
+      std::memcpy(end - 4, DigitPairs + 2 * hundreds, 2);
+    } else {
+      end[-3] = static_cast<char>('0' + hundreds);
+    }
+  } else if (feet >= 10) {
+    std::memcpy(end - 2, DigitPairs + 2 * feet, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + feet);
+  }
+}
+
 constexpr char BlankColumns[] = "              |";
 static_assert(sizeof BlankColumns == BarColumn + 1);
 
@@ -90,9 +109,9 @@ static_assert(sizeof BlankColumns == BarColumn + 1);
   // Most distances are whole feet below 10,000 and most depths below 999
   // inches: their texts fit their columns and are written straight into
   // them. Others go through room of their own and are cut to the column.
-  const double feet = footage;
-  if (feet >= 0 && feet < 10000 && static_cast<double>(static_cast<std::uint32_t>(feet)) == feet) {
-    PutNumberBefore(line + FootageColumn, static_cast<std::uint32_t>(feet));
+  if (footage >= 0 && footage < 10000 &&
+      static_cast<float>(static_cast<std::int32_t>(footage)) == footage) {
+    PutFeetBefore(line + FootageColumn, static_cast<std::uint32_t>(footage));
   } else {
     char room[ShortestFloatRoom];
     char* const end = room + sizeof room;
@@ -160,10 +179,11 @@ namespace {
 // without a call into the library for every gauge.
 std::size_t BarLength(int width, double value, double top) {
   const double x = value / top * width;
-  if (!(x >= 0 && x <= 2e6)) return 0;
-  const double n = (x + 0x1p52) - 0x1p52;
-  if (!(n >= 1) || n > 1e6) return 0;
-  return static_cast<std::size_t>(n);
+  // 0 to 2,000,000 (not a number falls outside too): its whole number fits
+  // an int.
+  if (!(std::fabs(x - 1e6) <= 1e6)) return 0;
+  const auto n = static_cast<std::int32_t>((x + 0x1p52) - 0x1p52);
+  return n >= 1 && n <= 1000000 ? static_cast<std::size_t>(n) : 0;
 }
 
 // A gauge line longer than the piece's room for one, put together in

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -221,8 +222,7 @@ char* WriteNearHalfBefore(char* end, double value, const NumberPattern& p, doubl
   const std::uint32_t units = scaled / 100;
   const std::uint32_t cents = scaled - units * 100;
   end -= 2;
-  end[0] = DigitPairs[2 * cents];
-  end[1] = DigitPairs[2 * cents + 1];
+  std::memcpy(end, DigitPairs + 2 * cents, 2);
   char* q = end - 1;
   *q = '.';
   q = PutNumberBefore(q, units);

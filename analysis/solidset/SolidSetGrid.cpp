@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/ReportText.h"
@@ -44,21 +43,14 @@ char* AppendColumns(std::string& text, const SolidSetGrid& grid) {
   return text.data() + start;
 }
 
-// A whole number (no blanks to trim) centred in `width` blanks at `column`,
-// as PutJustified centres it: cut to its first `width` characters when
-// longer, the odd blank on the left.
+// A whole number centred in `width` blanks at `column`.
 void PutCentredNumber(char* column, int number, std::size_t width) {
   char digits[16];
   char* const end = digits + sizeof digits;
   const auto magnitude = static_cast<std::uint32_t>(number);
   char* begin = PutNumberBefore(end, number < 0 ? 0u - magnitude : magnitude);
   if (number < 0) *--begin = '-';
-  const auto length = static_cast<std::size_t>(end - begin);
-  if (length <= width) {
-    std::memcpy(column + (width - length + 1) / 2, begin, length);
-  } else {
-    std::memcpy(column, begin, width);
-  }
+  PutCentredWord(column, std::string_view(begin, static_cast<std::size_t>(end - begin)), width);
 }
 
 }  // namespace

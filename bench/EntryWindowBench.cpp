@@ -73,13 +73,3 @@ BENCHMARK(BM_InsertOnRowOne)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::
 
 }  // namespace
 }  // namespace kodra
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -8,7 +8,11 @@
 #include <QObject>
 #include <QString>
 
+class QMainWindow;
+
 namespace kodra {
+
+class WindowRequests;
 
 // Adds `caption` to `menu`, named `name`, with `keys`; choosing it runs
 // `command` (a member function of the window or a callable) for as long as
@@ -22,5 +26,12 @@ QAction* AddMenuItem(Window* window, QMenu* menu, const char* name, const char* 
   QObject::connect(action, &QAction::triggered, window, command);
   return action;
 }
+
+// The Window menu of a window below the main window, its ways to the
+// others: "Main Window", "Data Entry", "Charts" (not in the Charts window's
+// own menu) and "Instructions", asked of `windows` (none: the items do
+// nothing, as in a benchmark's window alone).
+enum class ChartsItem { Shown, Left };
+QMenu* AddWindowMenu(QMainWindow& window, WindowRequests* windows, ChartsItem charts);
 
 }  // namespace kodra

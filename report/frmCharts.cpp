@@ -131,14 +131,7 @@ void frmCharts::BuildMenus() {
   QAction* copy = AddMenuItem(this, edit, "mnuCopy", "&Copy", &frmCharts::CopyCharts,
                               QKeySequence(Qt::CTRL | Qt::Key_C));
 
-  QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-  window->setObjectName(QStringLiteral("mnuWindow"));
-  AddMenuItem(this, window, "mnuMainWindow", "Main Window",
-              [this] { context_.Windows->ShowMainWindow(); });
-  AddMenuItem(this, window, "mnuDataEntry", "Data Entry",
-              [this] { context_.Windows->ShowDataEntry(); });
-  AddMenuItem(this, window, "mnuInstructions", "Instructions",
-              [this] { context_.Windows->ShowInformation(Information::Help); });
+  AddWindowMenu(*this, context_.Windows, ChartsItem::Left);
 
   QToolBar* bar = addToolBar(QStringLiteral("Charts"));
   bar->setObjectName(QStringLiteral("tbToolBar"));

@@ -177,14 +177,7 @@ void frmReport::BuildMenus() {
   AddMenuItem(this, edit, "mnuActualSize", "&Actual Size", &frmReport::ActualSize,
               QKeySequence(Qt::CTRL | Qt::Key_0));
 
-  QMenu* window = menuBar()->addMenu(QStringLiteral("&Window"));
-  window->setObjectName(QStringLiteral("mnuWindow"));
-  AddMenuItem(this, window, "mnuMainWindow", "Main Window",
-              [this] { context_.Windows->ShowMainWindow(); });
-  AddMenuItem(this, window, "mnuDataEntry", "Data Entry",
-              [this] { context_.Windows->ShowDataEntry(); });
-  AddMenuItem(this, window, "mnuCharts", "Charts", [this] { context_.Windows->ShowCharts(); });
-  AddMenuItem(this, window, "mnuInstructions", "Instructions", &frmReport::ShowHelp);
+  AddWindowMenu(*this, context_.Windows, ChartsItem::Shown);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));

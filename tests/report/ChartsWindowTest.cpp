@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QTableWidget>
@@ -110,6 +111,25 @@ TEST(ChartsWindow, RedrawnByTheDocumentsSignals) {
   ASSERT_TRUE(w.View().Charts()->Map);
   EXPECT_EQ(w.View().Charts()->Map->Cells.size(), 30u);
   EXPECT_EQ(w.Status().Text(), QStringLiteral("Current File: grid.ssd"));
+}
+
+// Its Window menu leads to the other windows as the report window's does,
+// without an item for itself.
+TEST(ChartsWindow, TheWindowMenuAsksTheOtherWindows) {
+  ReportFixture f;
+  f.CenterPivot(16);
+  frmCharts w(f.Context());
+  QStringList items;
+  for (const QAction* a : w.findChild<QMenu*>("mnuWindow")->actions()) items << a->text();
+  EXPECT_EQ(items, QStringList({"Main Window", "Data Entry", "Instructions"}));
+  const std::pair<const char*, const char*> cases[] = {{"mnuMainWindow", "MainWindow"},
+                                                       {"mnuDataEntry", "DataEntry"},
+                                                       {"mnuInstructions", "Information:Help"}};
+  for (const auto& [item, call] : cases) {
+    f.Windows.Calls.clear();
+    w.findChild<QAction*>(item)->trigger();
+    EXPECT_EQ(f.Windows.Calls, QStringList{QString(call)}) << item;
+  }
 }
 
 TEST(ChartsWindow, ATestThatCannotBeComputedShowsTheReportsMessage) {

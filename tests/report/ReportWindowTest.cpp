@@ -345,6 +345,7 @@ TEST(ReportWindow, TheWindowCommandsAskTheOtherWindows) {
   const Case cases[] = {
       {"mnuMainWindow", false, "MainWindow"},
       {"mnuDataEntry", false, "DataEntry"},
+      {"mnuCharts", false, "Charts"},
       {"mnuInstructions", false, "Information:Help"},
       {"mnuHelpContents", false, "Information:Help"},
       {"mnuHelpAbout", false, "About"},

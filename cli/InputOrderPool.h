@@ -67,8 +67,18 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
     // batch next in line is late): one wake-up for the one worker that
     // may go on.
     std::condition_variable Free;
+    unsigned Maker = 0;  // the worker that made it
   };
   std::vector<Slot> slots(window);
+  // Delivered batches go back to the worker that made them, which destroys
+  // them as it takes its next batch: the memory is freed by the thread
+  // that allocated it, and not by the one delivering while the others may
+  // wait for it.
+  struct Spent {
+    std::mutex Mutex;
+    std::vector<std::vector<Result>> Batches;
+  };
+  std::vector<Spent> spent(threads);
   std::atomic<std::size_t> next{0};    // the next batch to take
   std::atomic<std::size_t> handed{0};  // batches delivered
   std::atomic<bool> delivering{false};
@@ -95,9 +105,14 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
       try {
         for (std::size_t h = handed; h < batches && slots[h % window].Ready; ++h) {
           std::vector<Result> results = std::move(slots[h % window].Results);
+          const unsigned maker = slots[h % window].Maker;
           slots[h % window].Ready = false;
           for (std::size_t k = 0; k < results.size(); ++k) deliver(h * batch + k, results[k]);
           delivered();
+          {
+            std::lock_guard lock(spent[maker].Mutex);
+            spent[maker].Batches.push_back(std::move(results));
+          }
           handed = h + 1;
           if (roomWaiters > 0) {
             std::lock_guard lock(roomMutex);
@@ -112,11 +127,17 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
       if (h >= batches || !slots[h % window].Ready) return;
     }
   };
-  auto worker = [&] {
+  auto worker = [&](unsigned me) {
     std::vector<Result> results;
+    std::vector<std::vector<Result>> done;
     for (;;) {
       const std::size_t b = next++;
       if (stop || b >= batches) return;
+      {
+        std::lock_guard lock(spent[me].Mutex);
+        done.swap(spent[me].Batches);
+      }
+      done.clear();
       if (b >= handed + window) {
         std::unique_lock lock(roomMutex);
         ++roomWaiters;
@@ -133,6 +154,7 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
         return;
       }
       slots[b % window].Results = std::move(results);
+      slots[b % window].Maker = me;
       results = std::vector<Result>();
       slots[b % window].Ready = true;
       deliverReady();
@@ -142,11 +164,11 @@ void RunInInputOrder(std::size_t count, unsigned threads, std::size_t filesAhead
   std::vector<std::thread> pool;
   pool.reserve(threads - 1);
   try {
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker, t);
   } catch (...) {
     fail();
   }
-  worker();
+  worker(0);
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);
 }

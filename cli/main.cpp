@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
   // fault its pages in again (tens of thousands of faults over a large run).
   ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
   ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // Each thread's heap grows in large steps: every step changes the
+  // process's memory map, which holds up every thread's page faults.
+  ::mallopt(M_TOP_PAD, 16 << 20);
   // Ctrl+C, a kill or a closed terminal leaves no temporary file behind.
   kodra::EndOnSignalsWithoutTemporaryFiles();
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -106,6 +106,9 @@ struct FileDone {
   int Status = ExitOk;
   // The output, the table's row or the JSON array's element, if any.
   std::optional<std::string> Bytes;
+  // The line naming the file above its output, where several outputs go
+  // to standard output one after the other.
+  std::string Heading;
   // The output written into the -o folder (Bytes kept only AtDelivery).
   std::optional<FolderOutput> Folder;
 };
@@ -232,9 +235,9 @@ class Runner {
     err_.flush();
   }
 
-  // A piece of the output: made here (a line end, a file's name), or
-  // `finished`, a file's output as a worker made it, which stands until
-  // its batch is delivered (FlushOut).
+  // A piece of the output: made here (the table's heading), or
+  // `finished`, bytes that stand until their batch is delivered
+  // (FlushOut): what a worker made for a file, a literal.
   void Put(std::string_view bytes, bool finished = false) {
     if (plan_.Where != OutputPlan::StandardOutput) {
       stream_.Write(bytes);
@@ -373,6 +376,10 @@ class Runner {
     if (plan_.Where == OutputPlan::Folder && done.Bytes) {
       WriteIntoFolder(path, done);
     } else {
+      if (done.Bytes && plan_.Where == OutputPlan::StandardOutput && !collects_ &&
+          !shape_.OneTable && o_.Files.size() > 1) {
+        done.Heading = "==> " + path + " <==\r\n";
+      }
       ForTheConsole(done);
     }
     return done;
@@ -416,6 +423,9 @@ class Runner {
       std::string shown;
       AppendForTerminal(shown, *done.Bytes);
       done.Bytes = std::move(shown);
+      shown.clear();
+      AppendForTerminal(shown, done.Heading);
+      done.Heading = std::move(shown);
     }
     if (env_.ErrorIsTerminal && !done.Err.empty()) {
       std::string shown;
@@ -432,7 +442,7 @@ class Runner {
     if (done.Folder) {
       PlaceIntoFolder(path, done);
     } else if (done.Bytes) {
-      Emit(path, *done.Bytes);
+      Emit(done);
     }
     if (flushEachFile_) FlushOut();
     progress_.Update(i + 1);
@@ -495,9 +505,12 @@ class Runner {
     return nullptr;
   }
 
-  void Emit(const std::string& path, const std::string& bytes) {
+  // The literal pieces written here stand for the whole run, and are the
+  // same on a terminal.
+  void Emit(const FileDone& done) {
+    const std::string& bytes = *done.Bytes;
     if (collects_) {
-      Put(elements_++ == 0 ? "[\n  " : ",\n  ");
+      Put(elements_++ == 0 ? "[\n  " : ",\n  ", true);
       Put(bytes, true);
       return;
     }
@@ -512,8 +525,8 @@ class Runner {
     if (o_.Files.size() > 1) {
       // Several outputs in one stream: each begins on a line of its own
       // with the name of its file.
-      if (!lastEndedLine_) Put("\r\n");
-      Put("==> " + path + " <==\r\n");
+      if (!lastEndedLine_) Put("\r\n", true);
+      Put(done.Heading, true);
     }
     Put(bytes, true);
     lastEndedLine_ = EndsWithLineEnd(bytes);

@@ -755,12 +755,19 @@ void PaintComparisonCharts(QPainter& painter, const QRectF& area, const Comparis
   if (charts.Maps) PaintComparedMaps(painter, area, *charts.Maps);
 }
 
-double PreferredComparisonHeight(const ComparisonCharts& charts, double width) {
+namespace {
+
+// The height of the comparison's chart at `width` points, with a plot of
+// `plot` points (pivots) or cells `cellW` x `cellH` points where the width
+// allows (grids).
+double ComparisonHeight(const ComparisonCharts& charts, double width, double plot, double cellW,
+                        double cellH) {
   if (charts.Depths) {
     // A legend entry takes some 190 points.
     const std::size_t perRow = std::max(1.0, std::floor((width - 86) / 190));
     const std::size_t rows = (charts.Depths->Lines.size() + perRow - 1) / perRow;
-    return std::clamp(width * 0.45, 240.0, 380.0) + LegendRowPoints * rows;
+    const Margins m;
+    return m.Top + m.Bottom + 4 + plot + LegendRowPoints * rows;
   }
   if (charts.Maps) {
     int columns = 1;
@@ -770,16 +777,27 @@ double PreferredComparisonHeight(const ComparisonCharts& charts, double width) {
       columns = std::max(columns, shown.Map->Columns);
       rows = std::max(rows, shown.Map->Rows);
     }
-    // Cells of 28 x 16 points where the width allows.
     const PanelMargins m;
     const std::size_t count = std::max<std::size_t>(charts.Maps->Maps.size(), 1);
-    const double panel = m.Left + m.Right + columns * 28.0;
+    const double panel = m.Left + m.Right + columns * cellW;
     const std::size_t perRow =
         std::clamp<std::size_t>(static_cast<std::size_t>((width - 104) / panel), 1, count);
     const std::size_t lines = (count + perRow - 1) / perRow;
-    return std::clamp(66 + lines * (m.Top + m.Bottom + rows * 16.0), 240.0, 900.0);
+    return 66 + lines * (m.Top + m.Bottom + rows * cellH);
   }
   return 0;
+}
+
+}  // namespace
+
+double PreferredComparisonHeight(const ComparisonCharts& charts, double width) {
+  const double plain = std::clamp(width * 0.45, 240.0, 380.0);
+  if (charts.Depths) return ComparisonHeight(charts, width, plain - 94, 28, 16);
+  return std::clamp(ComparisonHeight(charts, width, 0, 28, 16), 240.0, 900.0);
+}
+
+double LeastComparisonHeight(const ComparisonCharts& charts, double width) {
+  return ComparisonHeight(charts, width, 110, 4, 5);
 }
 
 QRectF ChartPlotRect(const QPainter& painter, const QRectF& area) {

@@ -51,5 +51,8 @@ void PaintComparisonCharts(QPainter& painter, const QRectF& area, const Comparis
 // How tall the comparison's chart would like to be, in points, at `width`
 // points wide: the legend grows with the tests, the maps with their rows.
 double PreferredComparisonHeight(const ComparisonCharts& charts, double width);
+// The least height it can be drawn in, in points, at `width` points wide:
+// a plot that still reads, maps of cells 4 x 5 points.
+double LeastComparisonHeight(const ComparisonCharts& charts, double width);
 
 }  // namespace kodra

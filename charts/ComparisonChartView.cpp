@@ -1,6 +1,7 @@
 #include "charts/ComparisonChartView.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "charts/ChartPainter.h"
 
@@ -9,13 +10,25 @@ namespace kodra {
 ComparisonChartView::ComparisonChartView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setMinimumSize(480, 200);
+  setMinimumWidth(480);
 }
 
 void ComparisonChartView::SetCharts(std::optional<ComparisonCharts> charts) {
   charts_ = std::move(charts);
+  KeepLeastHeight();
   updateGeometry();
   update();
+}
+
+void ComparisonChartView::KeepLeastHeight() {
+  const double pt = logicalDpiY() / 72.0;
+  const double points = charts_ ? LeastComparisonHeight(*charts_, width() / pt) : 0;
+  setMinimumHeight(static_cast<int>(std::ceil(points * pt)));
+}
+
+void ComparisonChartView::resizeEvent(QResizeEvent* event) {
+  KeepLeastHeight();
+  QWidget::resizeEvent(event);
 }
 
 QSize ComparisonChartView::sizeHint() const {

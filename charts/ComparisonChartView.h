@@ -1,6 +1,8 @@
 #pragma once
 // The chart of compared tests in a widget, drawn to fill it: the pivots'
-// lines on one pair of axes or the grids' maps side by side.
+// lines on one pair of axes or the grids' maps side by side. It is never
+// less high than the chart can be drawn in at its width (put it in a
+// scroll area).
 
 #include <QWidget>
 #include <optional>
@@ -23,8 +25,11 @@ class ComparisonChartView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void KeepLeastHeight();
+
   std::optional<ComparisonCharts> charts_;
 };
 

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
@@ -124,8 +125,15 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   chart_->setObjectName(QStringLiteral("chtComparison"));
   splitter_ = new QSplitter(Qt::Vertical);
   splitter_->setObjectName(QStringLiteral("splComparison"));
+  // Scrolled where the border leaves the chart less room than it needs.
+  chartArea_ = new QScrollArea;
+  chartArea_->setObjectName(QStringLiteral("scrComparison"));
+  chartArea_->setWidgetResizable(true);
+  chartArea_->setFrameShape(QFrame::NoFrame);
+  chartArea_->setWidget(chart_);
+  chartArea_->setMinimumHeight(fontMetrics().height() * 6);
   splitter_->addWidget(central);
-  splitter_->addWidget(chart_);
+  splitter_->addWidget(chartArea_);
   splitter_->setChildrenCollapsible(false);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 1);
@@ -288,8 +296,8 @@ void frmCompareTests::ShowCharts(const std::vector<TestToCompare>& tests) {
   } else {
     chart_->SetCharts(std::nullopt);
   }
-  const bool shown = !chart_->isHidden();
-  chart_->setVisible(comparison_.has_value());
+  const bool shown = !chartArea_->isHidden();
+  chartArea_->setVisible(comparison_.has_value());
   // A chart that comes back gets half of the room again.
   if (!shown && comparison_) {
     const int room = splitter_->height();

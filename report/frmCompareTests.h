@@ -18,6 +18,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTableWidget;
 
@@ -80,6 +81,7 @@ class frmCompareTests : public QMainWindow {
   QTableWidget* table_ = nullptr;
   QLabel* leftOut_ = nullptr;
   QSplitter* splitter_ = nullptr;
+  QScrollArea* chartArea_ = nullptr;
   ComparisonChartView* chart_ = nullptr;
   QPushButton* remove_ = nullptr;
   QPushButton* up_ = nullptr;

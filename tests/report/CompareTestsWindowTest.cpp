@@ -209,7 +209,8 @@ TEST(CompareTestsWindow, ChartsBelowTheTableFollowTheTests) {
   f.Dialogs.FileLists.push_back({Q(f.Pivot(0)), Q(f.Pivot(1))});
   QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
   EXPECT_TRUE(view.isVisible());
-  EXPECT_EQ(w.Splitter().indexOf(&view), 1);
+  ASSERT_TRUE(view.parentWidget() && view.parentWidget()->parentWidget());
+  EXPECT_EQ(w.Splitter().indexOf(view.parentWidget()->parentWidget()), 1);  // a scroll area
   EXPECT_EQ(w.Splitter().indexOf(&w.Table()), -1);
   EXPECT_GT(view.mapTo(&w, QPoint(0, 0)).y(),
             w.Table().mapTo(&w, QPoint(0, w.Table().height())).y());
@@ -235,12 +236,17 @@ TEST(CompareTestsWindow, ChartsBelowTheTableFollowTheTests) {
                                                     "year 2022.cpd, 6/12/2024 (reference)"}));
 
   // The chart takes half the room at first; the border dragged down gives
-  // the table the room the chart gives up.
+  // the table the room the chart gives up, down to the least the chart
+  // can be drawn in; below that it scrolls.
   EXPECT_NEAR(view.height(), w.Splitter().height() / 2, w.Splitter().handleWidth());
   const int chartHeight = view.height();
   const QList<int> sizes = w.Splitter().sizes();
-  w.Splitter().setSizes({sizes[0] + 100, sizes[1] - 100});
-  EXPECT_EQ(view.height(), chartHeight - 100);
+  w.Splitter().setSizes({sizes[0] + 50, sizes[1] - 50});
+  EXPECT_EQ(view.height(), chartHeight - 50);
+  w.Splitter().setSizes({sizes[0] + sizes[1] - 10, 10});
+  EXPECT_EQ(view.height(), view.minimumHeight());
+  EXPECT_GT(view.minimumHeight(), w.Splitter().sizes()[1]);
+  w.Splitter().setSizes(sizes);
 
   // Down to one test: no chart.
   Click(w, 0, "cmdRemove");

@@ -83,6 +83,16 @@ inline char* WriteShortestFloatTextBefore(char* end, float value) {
 // to check the fast text against.
 std::string ShortestFloatTextExact(float value);
 
+// std::nearbyint in the rounding mode the program runs in (to nearest,
+// halves to even), without a call into the library: below 2^52, adding
+// 2^52 to the magnitude and taking it away again leaves its nearest whole
+// number; from 2^52 on every double is whole (not a number stays one).
+inline double NearbyInt(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 0x1p52)) return value;
+  return std::copysign((magnitude + 0x1p52) - 0x1p52, value);
+}
+
 // Inline: the layout map converts a point number for every cell.
 template <class T>
 Converted<T> ToWhole(double value) {
@@ -91,12 +101,12 @@ Converted<T> ToWhole(double value) {
     out.Error = NumberError::Overflow;
     return out;
   }
-  // Halves to even (the default rounding mode); a whole number (as counts
-  // and point numbers mostly are) is its own.
+  // Halves to even; a whole number (as counts and point numbers mostly
+  // are) is its own.
   const double rounded =
       std::fabs(value) < 0x1p52 && static_cast<double>(static_cast<std::int64_t>(value)) == value
           ? value
-          : std::nearbyint(value);
+          : NearbyInt(value);
   if (rounded < static_cast<double>(std::numeric_limits<T>::min()) ||
       rounded > static_cast<double>(std::numeric_limits<T>::max())) {
     out.Error = NumberError::Overflow;

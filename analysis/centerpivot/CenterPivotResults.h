@@ -19,6 +19,8 @@ struct CenterPivotGauge {
   float Depth = 0;    // inches
 };
 
+// ComputeCenterPivot clears every figure before it starts (a figure added
+// here is cleared there too).
 struct CenterPivotResults {
   std::string Title = std::string(CenterPivotTitleWidth, ' ');  // blank-padded to 80
   std::int16_t GaugeCount = 0;                            // N, the gauges evaluated (0 to 300)

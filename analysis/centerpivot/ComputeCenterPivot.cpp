@@ -30,9 +30,8 @@ struct GaugeSums {
 };
 
 // Each gauge's number and footage, and the depth its volume gives, also
-// into `depths` (gauge i at i - 1) for the low quarter. All or nothing: a
-// depth that fails leaves every gauge at zero.
-GaugeSums ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results,
+// into `depths` (gauge i at i - 1) for the low quarter.
+GaugeSums WorkOutDepths(const CenterPivotRecord& record, CenterPivotResults& results,
                         float* depths) {
   const int n = results.GaugeCount;
   const CupDepths cup(ToSingle(ConvertNumber(FieldView(record.GaugeDiameter))));
@@ -49,12 +48,42 @@ GaugeSums ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& res
     sums.Weights += entry.Footage;
     sums.Weighted += double{depth} * entry.Footage;
   }
-  if (failed) {
-    std::fill(results.Gauges.begin() + 1, results.Gauges.begin() + n + 1, CenterPivotGauge{});
-    cup.RaiseFailure();
-  }
+  if (failed) cup.RaiseFailure();
   if (n <= 0) sums.Largest = 0;
   return sums;
+}
+
+// The same, all or nothing: a diameter or a depth that fails leaves every
+// gauge the count reaches at zero.
+GaugeSums ComputeDepths(const CenterPivotRecord& record, CenterPivotResults& results,
+                        float* depths) {
+  try {
+    return WorkOutDepths(record, results, depths);
+  } catch (const AnalysisFailure&) {
+    std::fill(results.Gauges.begin() + 1, results.Gauges.begin() + results.GaugeCount + 1,
+              CenterPivotGauge{});
+    throw;
+  }
+}
+
+// Every figure back to zero, so that a failure leaves zeros rather than an
+// earlier test's figures in the steps it did not reach; the gauges the
+// count reaches are left to ComputeDepths, which writes each of them (or
+// zeroes them). A figure added to CenterPivotResults is cleared here too.
+void StartFromNothing(CenterPivotResults& results, int count) {
+  results.Title.assign(CenterPivotTitle);
+  results.Title.resize(CenterPivotTitleWidth, ' ');
+  results.GaugeCount = static_cast<std::int16_t>(count);
+  results.Gauges[0] = {};
+  std::fill(results.Gauges.begin() + count + 1, results.Gauges.end(), CenterPivotGauge{});
+  results.AverageDepth = 0;
+  results.MaximumDepth = 0;
+  results.ChristiansenCU = 0;
+  results.HeermannHeinCU = 0;
+  results.LowQuarterDU = 0;
+  results.IrrigatedAcres = 0;
+  results.CalculatedFlowRate = 0;
+  results.ApplicationEfficiency = 0;
 }
 
 // The largest depth, the average, the Christiansen CU, the low-quarter DU
@@ -143,12 +172,7 @@ void ComputeApplicationEfficiency(CenterPivotRecord& record, CenterPivotResults&
 
 RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
                              const MessageFn& show) {
-  // Start from nothing, so a failure leaves zeros rather than an earlier
-  // test's figures in the steps it did not reach.
-  results = CenterPivotResults{};
-  results.Title = CenterPivotTitle;
-  results.Title.resize(CenterPivotTitleWidth, ' ');
-  results.GaugeCount = static_cast<std::int16_t>(CountEntries(record.Gauges));
+  StartFromNothing(results, CountEntries(record.Gauges));
   try {
     std::array<float, MaxEntries> depths;
     const GaugeSums sums = ComputeDepths(record, results, depths.data());

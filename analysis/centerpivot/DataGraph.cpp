@@ -174,9 +174,8 @@ namespace {
 
 // Characters of the bar for `value` on a chart `width` wide that ends at
 // `top`, halves to even. A value far beyond the top (or not a number) has
-// no bar worth drawing. Below 2^52, adding 2^52 and taking it away again
-// rounds to a whole number as nearbyint does (in the same rounding mode),
-// without a call into the library for every gauge.
+// no bar worth drawing. Rounded as NearbyInt rounds, for a value known not
+// to be negative.
 std::size_t BarLength(int width, double value, double top) {
   const double x = value / top * width;
   // 0 to 2,000,000 (not a number falls outside too): its whole number fits
@@ -226,7 +225,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   AppendLine(text);
 
   const int mark = static_cast<int>(BarLength(GraphWidth, average, scale.Top));
-  const int tickWidth = static_cast<int>(std::nearbyint(double{GraphWidth} / scale.Count));
+  const int tickWidth = static_cast<int>(NearbyInt(double{GraphWidth} / scale.Count));
   const auto w = static_cast<std::int16_t>(tickWidth);
 
   AppendJustified(text, "0.00", 17, Align::Right);

@@ -76,15 +76,16 @@ void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entrie
   // them up (a reading that is not a number warns of nothing and is passed
   // over, as below).
   Sum total = 0;
-  float largest = -INFINITY, smallest = INFINITY;
-  bool zero = false;
+  float largest = -INFINITY, smallest = INFINITY, nearestZero = INFINITY;
   for (int i = 1; i <= count; ++i) {
     const float volume = entries[i].Volume;
     total += volume;
     largest = volume > largest ? volume : largest;
     smallest = volume < smallest ? volume : smallest;
-    zero |= volume == 0;
+    const float magnitude = std::fabs(volume);
+    nearestZero = magnitude < nearestZero ? magnitude : nearestZero;
   }
+  const bool zero = nearestZero == 0;
   const double average = count > 0 ? total / static_cast<Sum>(count) : Sum{0};
   const float high = RoundToSingle(2.0 * average);
   const float low = RoundToSingle(0.5 * average);

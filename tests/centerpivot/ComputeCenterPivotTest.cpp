@@ -177,6 +177,35 @@ TEST(ComputeCenterPivot, ZeroDiameterShowsTheErrorAndKeepsEarlierSteps) {
   EXPECT_EQ(res.ApplicationEfficiency, 0.0f);
 }
 
+// Results computed once before: a shorter test leaves none of the longer
+// one's gauges, and a diameter that is not a number none of its own.
+TEST(ComputeCenterPivot, ResultsUsedBeforeKeepNothingOfTheEarlierTest) {
+  auto longer = MinimalPivot({10, 20, 30, 40, 50});
+  SetSystem(*longer);
+  CenterPivotResults res;
+  ASSERT_TRUE(ComputeCenterPivot(*longer, res, {}).Ok());
+  ASSERT_GT(res.Gauges[5].Depth, 0.0f);
+  ASSERT_GT(res.IrrigatedAcres, 0.0f);
+
+  auto shorter = MinimalPivot({10, 20, 30});
+  ASSERT_TRUE(ComputeCenterPivot(*shorter, res, {}).Ok());
+  EXPECT_EQ(res.GaugeCount, 3);
+  for (int i = 4; i <= MaxEntries; ++i) {
+    ASSERT_EQ(res.Gauges[i].Depth, 0.0f) << i;
+    ASSERT_EQ(res.Gauges[i].Footage, 0.0f) << i;
+  }
+  EXPECT_EQ(res.IrrigatedAcres, 0.0f);  // the shorter test has no system
+
+  WriteField(shorter->GaugeDiameter, "4in");
+  MessageRecorder boxes;
+  EXPECT_FALSE(ComputeCenterPivot(*shorter, res, boxes.Fn()).Ok());
+  EXPECT_EQ(res.Title.substr(0, 12), "Center Pivot");
+  EXPECT_EQ(res.Title.size(), CenterPivotTitleWidth);
+  for (int i = 0; i <= MaxEntries; ++i) ASSERT_EQ(res.Gauges[i].Number, 0.0f) << i;
+  EXPECT_EQ(res.AverageDepth, 0.0f);
+  EXPECT_EQ(res.ChristiansenCU, 0.0f);
+}
+
 TEST(ComputeCenterPivot, EachFailingStepKeepsTheStepsBeforeIt) {
   MessageRecorder boxes;
   {  // a diameter that is not a number

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "text/Numbers.h"
 
@@ -59,6 +60,39 @@ TEST(WholeNumbers, RoundHalvesToEvenAndFailOnOverflow) {
   EXPECT_EQ(ToInt32(2147483647.0).Value, 2147483647);
   EXPECT_EQ(ToInt32(2147483647.5).Error, NumberError::Overflow);
   EXPECT_EQ(ToInt32(-2147483648.5).Value, -2147483648);  // half to even stays in range
+}
+
+// The same whole number as the library's nearbyint, bit for bit (the sign
+// of a zero too), over every range: halves and their neighbours, the edges
+// of 2^52 and 2^53, random magnitudes, values that are no number.
+TEST(NearbyInt, AgreesWithTheLibrary) {
+  std::vector<double> values = {0.0,          -0.0,         0.5,         -0.5,
+                                1.5,          -1.5,         0x1p52,      -0x1p52,
+                                0x1p53,       0x1p52 - 0.5, 0x1p52 + 1,  -(0x1p52 - 0.5),
+                                0x1p51 + 0.5, 1e300,        -1e300,      5e-324,
+                                INFINITY,     -INFINITY,    std::nan("")};
+  for (int k = -200000; k <= 200000; ++k) {
+    const double half = k + 0.5;
+    values.insert(values.end(),
+                  {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9), k / 7.0, k * 1e-6});
+  }
+  std::mt19937_64 rng(52);
+  for (int i = 0; i < 200000; ++i) {
+    std::uint64_t bits = rng();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    values.push_back(v);
+  }
+  for (double v : values) {
+    const double expected = std::nearbyint(v);
+    const double got = NearbyInt(v);
+    if (std::isnan(expected)) {
+      ASSERT_TRUE(std::isnan(got)) << std::hexfloat << v;
+    } else {
+      ASSERT_EQ(got, expected) << std::hexfloat << v;
+      ASSERT_EQ(std::signbit(got), std::signbit(expected)) << std::hexfloat << v;
+    }
+  }
 }
 
 TEST(RoundHalfEven, RoundsThePrintedFormToTheEvenNeighbour) {

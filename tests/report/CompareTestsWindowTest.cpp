@@ -383,7 +383,9 @@ TEST(CompareTestsWindow, AChangeTooSmallToShowIsNotColoured) {
 
 // Pictures for a person to look at, taken only when KODRA_SCREENSHOT_DIR
 // names a folder (run under Xvfb with QT_QPA_PLATFORM=xcb, at any
-// QT_SCALE_FACTOR): three years of a pivot, and three of a grid.
+// QT_SCALE_FACTOR): three years of a pivot, and three of a grid. With
+// KODRA_SCREENSHOT_HOLD set each window stays up four seconds, for a
+// picture of the whole screen with its frame.
 TEST(CompareTestsWindow, Screenshot) {
   const QString dir = qEnvironmentVariable("KODRA_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "KODRA_SCREENSHOT_DIR is not set";

@@ -18,6 +18,7 @@ DataCheckFindings FindCenterPivotProblems(CenterPivotRecord& record) {
   auto& errors = found.Errors;
   auto& warnings = found.Warnings;
   const int n = CountEntries(record.Gauges);
+  found.EntryCount = n;
 
   AddCountAndClientErrors(errors, n, TestBlank(record.ClientName));
   if (TestBlank(record.GaugeDiameter)) {

@@ -172,7 +172,12 @@ void ComputeApplicationEfficiency(CenterPivotRecord& record, CenterPivotResults&
 
 RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
                              const MessageFn& show) {
-  StartFromNothing(results, CountEntries(record.Gauges));
+  return ComputeCenterPivot(record, results, show, CountEntries(record.Gauges));
+}
+
+RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
+                             const MessageFn& show, int gaugeCount) {
+  StartFromNothing(results, gaugeCount);
   try {
     std::array<float, MaxEntries> depths;
     const GaugeSums sums = ComputeDepths(record, results, depths.data());

@@ -23,6 +23,10 @@ inline constexpr const char* CenterPivotTitle = "Center Pivot Water Application 
 // back into `record`.
 RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
                              const MessageFn& show);
+// The same with the gauges counted already: `gaugeCount` is CountEntries
+// of the record's gauges, as the data check counts them.
+RunStatus ComputeCenterPivot(CenterPivotRecord& record, CenterPivotResults& results,
+                             const MessageFn& show, int gaugeCount);
 
 // Acres of a circle of `radius` feet.
 double CircleAcres(double radius);

@@ -19,6 +19,7 @@ namespace kodra {
 struct DataCheckFindings {
   std::vector<std::string> Errors;  // each with its own line end, as written
   std::vector<std::string> Warnings;
+  int EntryCount = 0;  // the measured entries the check counted (CountEntries)
   // No error: the report may be created whatever the warnings say.
   bool Ok() const { return Errors.empty(); }
 };
@@ -52,15 +53,16 @@ void AddReadingWarnings(std::vector<std::string>& warnings, const Entry (&entrie
 bool StopsReport(const Expected<DataCheckFindings>& found, ReportText& report);
 
 // How both report builders begin: `check` (its boxes shown), and when it
-// lets the report be built, `compute` into the results. False when the
-// check stopped the report.
+// lets the report be built, `compute` into the results with the entries
+// the check counted. False when the check stopped the report.
 template <class Record, class Results>
 bool CheckThenCompute(Record& record, AnalysedReport<Results>& built,
                       Expected<DataCheckFindings> (*check)(Record&, const MessageFn&),
-                      RunStatus (*compute)(Record&, Results&, const MessageFn&),
+                      RunStatus (*compute)(Record&, Results&, const MessageFn&, int),
                       const MessageFn& show) {
-  if (StopsReport(check(record, show), built.Report)) return false;
-  built.Computation = compute(record, built.Results, show);
+  const Expected<DataCheckFindings> found = check(record, show);
+  if (StopsReport(found, built.Report)) return false;
+  built.Computation = compute(record, built.Results, show, found->EntryCount);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/reporttext/ReportText.h"
 
+#include <cstring>
+
 #include "text/TextHelpers.h"
 
 namespace kodra {
@@ -18,10 +20,21 @@ void AppendTwoColumns(std::string& text, std::int16_t leftWidth,
   const std::size_t start = text.size();
   for (std::string_view piece : left) text.append(piece);
   const std::size_t length = text.size() - start;
-  // Mostly a text without blanks at its ends that fits: blanks after it.
-  if (leftWidth > 0 && length <= static_cast<std::size_t>(leftWidth) &&
+  const auto width = static_cast<std::size_t>(leftWidth > 0 ? leftWidth : 0);
+  if (leftWidth > 0 && length <= width &&
       (length == 0 || (text[start] != ' ' && text.back() != ' '))) {
-    text.append(static_cast<std::size_t>(leftWidth) - length, ' ');
+    // Mostly a text without blanks at its ends that fits: blanks after it.
+    text.append(width - length, ' ');
+  } else if (leftWidth > 0 && length <= 512) {
+    // Otherwise laid out as Justify does (trimmed, cut, blanks after) from
+    // a copy on the stack: fields are short.
+    char room[512];
+    std::memcpy(room, text.data() + start, length);
+    const std::string_view trimmed = TrimBlanks(std::string_view(room, length));
+    const std::size_t shown = trimmed.size() < width ? trimmed.size() : width;
+    text.resize(start);
+    text.append(trimmed.data(), shown);
+    text.append(width - shown, ' ');
   } else {
     JustifyFrom(text, start, leftWidth, Align::Left);
   }

@@ -21,6 +21,7 @@ bool AxisMissing(char (&field)[N]) {
 DataCheckFindings FindProblems(SolidSetRecord& record) {
   DataCheckFindings found;
   const int n = CountEntries(record.Points);
+  found.EntryCount = n;
 
   AddCountAndClientErrors(found.Errors, n, TestBlank(record.ClientName));
   if (TestBlank(record.GaugeDiameter)) {

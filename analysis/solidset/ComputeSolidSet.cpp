@@ -31,7 +31,12 @@ void ClearFrom(Step failed, SolidSetResults& results) {
 }  // namespace
 
 RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show) {
-  const int n = CountEntries(record.Points);
+  return ComputeSolidSet(record, results, show, CountEntries(record.Points));
+}
+
+RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show,
+                          int pointCount) {
+  const int n = pointCount;
   results.PointCount = static_cast<std::int16_t>(n);
   std::fill(results.Depths.begin() + n + 1, results.Depths.end(), 0.0f);
 

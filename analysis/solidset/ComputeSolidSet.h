@@ -19,5 +19,9 @@ namespace kodra {
 // holds. The blank test of `Duration` writes its trimmed text back into
 // `record`.
 RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show);
+// The same with the points counted already: `pointCount` is CountEntries
+// of the record's points, as the data check counts them.
+RunStatus ComputeSolidSet(SolidSetRecord& record, SolidSetResults& results, const MessageFn& show,
+                          int pointCount);
 
 }  // namespace kodra

@@ -94,6 +94,10 @@ TEST(CheckCenterPivotData, CompleteRecordShowsNothing) {
   EXPECT_TRUE(CheckCenterPivotData(*r, boxes.Fn())->Ok());
   EXPECT_TRUE(boxes.Shown.empty());
   EXPECT_TRUE(CheckCenterPivotData(*r, {})->Ok());  // no callable: nothing shown, same answer
+  // The gauges it counted, for the computation after it: a single zero
+  // inside the list counts, a pair of zeros ends it.
+  r = MinimalPivot({10, 0, 10, 10, 0, 0, 10});
+  EXPECT_EQ(CheckCenterPivotData(*r, {})->EntryCount, 4);
 }
 
 TEST(CheckCenterPivotData, GaugeReadingsAgainstTheAverageVolume) {

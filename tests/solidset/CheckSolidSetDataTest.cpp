@@ -26,6 +26,9 @@ TEST(CheckSolidSetData, NoVolumesAndNoFields) {
                    "Rain Gauge (Collection Cup) Diameter Must be Entered.\r\n",
                    "The X Axis Must be Entered.\r\n", "The Y Axis Must be Entered.\r\n"}));
   EXPECT_TRUE(found.Warnings.empty());
+  EXPECT_EQ(found.EntryCount, 0);
+  record = VolumesRecord({5, 0, 5, 0, 0, 5});
+  EXPECT_EQ(CheckSolidSetData(record, {})->EntryCount, 3);  // the points the computation takes
 }
 
 TEST(CheckSolidSetData, ReadingWarnings) {

@@ -47,6 +47,21 @@ std::vector<std::string> WriteFiles(const TempDir& dir) {
   return paths;
 }
 
+// The folders `one` and `many` hold the same files with the same bytes,
+// and nothing else (no temporary file left beside them); how many.
+std::size_t ExpectSameFiles(const std::string& one, const std::string& many) {
+  std::size_t count = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(one)) {
+    ++count;
+    const fs::path other = fs::path(many) / e.path().filename();
+    EXPECT_TRUE(fs::exists(other)) << other;
+    EXPECT_TRUE(ReadBytes(e.path().string()) == ReadBytes(other.string())) << other;
+  }
+  EXPECT_EQ(count, static_cast<std::size_t>(
+                       std::distance(fs::directory_iterator(many), fs::directory_iterator())));
+  return count;
+}
+
 class CliThreads : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -103,16 +118,7 @@ TEST_F(CliThreads, TheFolderHoldsWhatOneThreadWrites) {
   const CliRun single = RunTool(Args({"report", "-o", one, "-j", "1"}));
   const CliRun run = RunTool(Args({"report", "-o", many, "-j", "8"}));
   EXPECT_EQ(run.Status, single.Status);
-  std::size_t count = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(one)) {
-    ++count;
-    const fs::path other = fs::path(many) / e.path().filename();
-    ASSERT_TRUE(fs::exists(other)) << other;
-    EXPECT_TRUE(ReadBytes(e.path().string()) == ReadBytes(other.string())) << other;
-  }
-  EXPECT_EQ(count, static_cast<std::size_t>(
-                       std::distance(fs::directory_iterator(many), fs::directory_iterator())));
-  EXPECT_GT(count, FileCount * 9u / 10);
+  EXPECT_GT(ExpectSameFiles(one, many), FileCount * 9u / 10);
 }
 
 TEST_F(CliThreads, InTheFolderTheFirstInputOfANameKeepsItWhateverTheThreads) {
@@ -155,16 +161,7 @@ TEST_F(CliThreads, InTheFolderTheFirstInputOfANameKeepsItWhateverTheThreads) {
   for (std::size_t at; (at = err.find(many)) != std::string::npos;)
     err.replace(at, many.size(), one);
   EXPECT_TRUE(err == single.Err) << "standard error differs";
-  std::size_t count = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(one)) {
-    ++count;
-    const fs::path other = fs::path(many) / e.path().filename();
-    ASSERT_TRUE(fs::exists(other)) << other;
-    EXPECT_TRUE(ReadBytes(e.path().string()) == ReadBytes(other.string())) << other;
-  }
-  // No temporary file is left beside them.
-  EXPECT_EQ(count, static_cast<std::size_t>(
-                       std::distance(fs::directory_iterator(many), fs::directory_iterator())));
+  ExpectSameFiles(one, many);
   EXPECT_EQ(ReadBytes((*files_)[30]), ReadBytes(many + "/test30.cpd.txt"));
 }
 

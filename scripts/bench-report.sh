@@ -50,10 +50,10 @@ fi
 # The inclusive instructions of the first function whose name matches.
 inside() {
   callgrind_annotate --inclusive=yes "$1" 2>/dev/null |
-    awk -v name="$2" 'index($0, name) { gsub(",", "", $1); print $1; exit }'
+    awk -v name="$2" '!found && index($0, name) { gsub(",", "", $1); print $1; found = 1 }'
 }
-printf "\nkodra-cli report FILE, one call (targets: builder 100000 center pivot, 65000 solid set;\n"
-printf "conversion to UTF-8 15000; the whole call 1000000):\n"
+printf "\nkodra-cli report FILE, one call (targets: builder 100000 center pivot, 65000 solid set,\n"
+printf "before the second step 140800 and 85000; conversion to UTF-8 15000; the whole call 1000000):\n"
 for file in test00044.cpd test00011.ssd; do
   valgrind --tool=callgrind --callgrind-out-file="$work/$file.out" "$cli" report \
     "$work/files/$file" --user "$work/no-user.usr" --date 7/4/2024 --time "3:05:09 PM" \
@@ -67,3 +67,24 @@ for file in test00044.cpd test00011.ssd; do
     "$(inside "$work/$file.out" "kodra::Win1252ToUtf8")" "$(wc -c <"$work/$file.txt")" \
     "$(awk '/^(summary|totals):/ { print $2; exit }' "$work/$file.out")"
 done
+
+# What each part of a builder costs inside kodra-cli; "the rest" is the
+# header, the other sections and the comments.
+printf "\nThe builders' parts inside kodra-cli (inclusive instructions):\n"
+parts() {
+  local out=$1 builder=$2 total sum=0 value
+  shift 2
+  total=$(inside "$out" "kodra::$builder(")
+  printf "  %-22s %9s  =" "$builder" "$total"
+  for part in "$@"; do
+    value=$(inside "$out" "kodra::$part(")
+    value=${value:-0}
+    sum=$((sum + value))
+    printf "  %s %s +" "$part" "$value"
+  done
+  printf "  the rest %s\n" "$((total - sum))"
+}
+parts "$work/test00044.cpd.out" BuildCenterPivotReport DataGraphSummary ComputeCenterPivot \
+  CheckCenterPivotData PercentTimerAnalysis
+parts "$work/test00011.ssd.out" BuildSolidSetReport DrawSolidSetLayout ComputeSolidSet \
+  CheckSolidSetData

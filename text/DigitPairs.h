@@ -52,4 +52,26 @@ template <class Unsigned>
   return end;
 }
 
+// PutNumberBefore of a value below 10,000 (most footages, the whole part
+// of most depths) without a loop: a pair of digits or one, then another
+// pair or one.
+[[gnu::always_inline]] inline char* PutBelowTenThousandBefore(char* end, std::uint32_t value) {
+  if (value >= 100) {
+    const std::uint32_t hundreds = value / 100;
+    std::memcpy(end - 2, DigitPairs + 2 * (value - hundreds * 100), 2);
+    if (hundreds >= 10) {
+      std::memcpy(end - 4, DigitPairs + 2 * hundreds, 2);
+      return end - 4;
+    }
+    end[-3] = static_cast<char>('0' + hundreds);
+    return end - 3;
+  }
+  if (value >= 10) {
+    std::memcpy(end - 2, DigitPairs + 2 * value, 2);
+    return end - 2;
+  }
+  end[-1] = static_cast<char>('0' + value);
+  return end - 1;
+}
+
 }  // namespace kodra

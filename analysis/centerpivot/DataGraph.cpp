@@ -82,24 +82,6 @@ constexpr std::size_t BarColumn = FootageColumn + MeasuredColumn + 2;
 // bar room and the line end.
 constexpr std::size_t GaugeLineRoom = BarColumn + BarRoom + 2;
 
-// PutNumberBefore of a footage below 10,000 feet, as most are, without a
-// loop: a pair of digits or one, then another pair or one.
-[[gnu::always_inline]] inline void PutFeetBefore(char* end, std::uint32_t feet) {
-  if (feet >= 100) {
-    const std::uint32_t hundreds = feet / 100;
-    std::memcpy(end - 2, DigitPairs + 2 * (feet - hundreds * 100), 2);
-    if (hundreds >= 10) {
-      std::memcpy(end - 4, DigitPairs + 2 * hundreds, 2);
-    } else {
-      end[-3] = static_cast<char>('0' + hundreds);
-    }
-  } else if (feet >= 10) {
-    std::memcpy(end - 2, DigitPairs + 2 * feet, 2);
-  } else {
-    end[-1] = static_cast<char>('0' + feet);
-  }
-}
-
 constexpr char BlankColumns[] = "              |";
 static_assert(sizeof BlankColumns == BarColumn + 1);
 
@@ -111,7 +93,7 @@ static_assert(sizeof BlankColumns == BarColumn + 1);
   // them. Others go through room of their own and are cut to the column.
   if (footage >= 0 && footage < 10000 &&
       static_cast<float>(static_cast<std::int32_t>(footage)) == footage) {
-    PutFeetBefore(line + FootageColumn, static_cast<std::uint32_t>(footage));
+    PutBelowTenThousandBefore(line + FootageColumn, static_cast<std::uint32_t>(footage));
   } else {
     char room[ShortestFloatRoom];
     char* const end = room + sizeof room;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "analysis/centerpivot/CenterPivotInputs.h"
 #include "analysis/common/CheckedMath.h"
@@ -86,6 +87,20 @@ void StartFromNothing(CenterPivotResults& results, int count) {
   results.ApplicationEfficiency = 0;
 }
 
+// How far the gauges' depths lie from the average, and (each weighted by
+// its footage) from the weighted mean, added up in one pass. Apart from its
+// caller, whose figures would take the registers it needs.
+[[gnu::noinline]] std::pair<double, double> Deviations(const CenterPivotResults& results,
+                                                       float average, double mean) {
+  double deviation = 0, weightedDeviation = 0;
+  for (int i = 1; i <= results.GaugeCount; ++i) {
+    const CenterPivotGauge& gauge = results.Gauges[i];
+    deviation += std::fabs(gauge.Depth - double{average});
+    weightedDeviation += gauge.Footage * std::fabs(gauge.Depth - mean);
+  }
+  return {deviation, weightedDeviation};
+}
+
 // The largest depth, the average, the Christiansen CU, the low-quarter DU
 // and the Heermann and Hein CU (each gauge weighted by its distance from
 // the pivot), checked in that order; the deviations of both CUs are added
@@ -98,12 +113,7 @@ void ComputeUniformity(CenterPivotResults& results, const GaugeSums& sums,
   results.AverageDepth = average;
   // The weighted mean is checked below, before its deviation is used.
   const double mean = sums.Weighted / sums.Weights;
-  double deviation = 0, weightedDeviation = 0;
-  for (int i = 1; i <= n; ++i) {
-    const CenterPivotGauge& gauge = results.Gauges[i];
-    deviation += std::fabs(gauge.Depth - double{average});
-    weightedDeviation += gauge.Footage * std::fabs(gauge.Depth - mean);
-  }
+  const auto [deviation, weightedDeviation] = Deviations(results, average, mean);
   results.ChristiansenCU = ToSingle((1.0 - Divide(CheckFinite(deviation), sums.Depths)) * 100.0);
 
   results.LowQuarterDU = LowQuarterPercentInPlace(depths, average);

@@ -182,6 +182,59 @@ std::size_t BarLength(int width, double value, double top) {
   text += CRLF;
 }
 
+// A line for every gauge, its bar marked, the average's "|" at `markEnd`
+// (none at 0). Apart from the rest of the chart, whose figures would take
+// the registers its loop needs.
+[[gnu::noinline]] void AppendGaugeLines(ReportText& report, const CenterPivotResults& results,
+                                        double top, std::size_t markEnd) {
+  std::string& text = report.Text;
+  const auto gauges = static_cast<std::size_t>(results.GaugeCount > 0 ? results.GaugeCount : 0);
+  const std::size_t firstMark = report.Marks.size();
+  report.Marks.resize(firstMark + gauges);
+  ColourMark* marks = report.Marks.data() + firstMark;
+  const ColourBand band(results.AverageDepth);
+  // The gauge lines are most of the report's work: each is written in
+  // place into a piece of text on the stack, appended whenever the next
+  // line might not fit. A piece of at most 2 KB is copied by plain vector
+  // moves rather than a string instruction.
+  char piece[2048];
+  std::size_t pieceStart = text.size();  // where the piece goes in the text
+  std::size_t used = 0;
+  for (std::size_t i = 1; i <= gauges; ++i) {
+    const CenterPivotGauge& gauge = results.Gauges[i];
+    const float depth = gauge.Depth;
+    const std::size_t length = BarLength(GraphWidth, depth, top);
+    const std::size_t barEnd = length > markEnd ? length : markEnd;
+    if (barEnd > BarRoom) [[unlikely]] {
+      text.append(piece, used);
+      used = 0;
+      *marks++ = {band.Of(depth), static_cast<int>(text.size() + BarColumn),
+                  static_cast<int>(barEnd + 2)};
+      AppendLongGaugeLine(text, gauge, length, markEnd);
+      pieceStart = text.size();
+      continue;
+    }
+    if (used > sizeof piece - GaugeLineRoom) {
+      text.append(piece, used);
+      pieceStart += used;
+      used = 0;
+    }
+    char* const line = piece + used;
+    PutGaugeColumns(line, gauge.Footage, depth);
+    // The bar and the blanks after it in one copy of fixed length, then
+    // the average's "|" (without a mark, onto the "|" before the bar).
+    char* const bar = line + BarColumn;
+    std::memcpy(bar, BarsThenBlanks + (BarRoom - length), BarRoom);
+    bar[static_cast<std::ptrdiff_t>(markEnd) - 1] = '|';
+    bar[barEnd] = '\r';
+    bar[barEnd + 1] = '\n';
+    *marks++ = {band.Of(depth), static_cast<int>(pieceStart + used + BarColumn),
+                static_cast<int>(barEnd + 2)};
+    used += BarColumn + barEnd + 2;
+  }
+  text.append(piece, used);
+}
+
 }  // namespace
 
 std::string BarText(char character, int width, double value, double top) {
@@ -225,52 +278,7 @@ void DataGraphSummary(ReportText& report, const CenterPivotRecord& record,
   MarkAt(text, heading, mark);
   AppendLine(text);
 
-  const auto gauges = static_cast<std::size_t>(results.GaugeCount > 0 ? results.GaugeCount : 0);
-  const std::size_t firstMark = report.Marks.size();
-  report.Marks.resize(firstMark + gauges);
-  ColourMark* marks = report.Marks.data() + firstMark;
-  const ColourBand band(average);
-  const std::size_t markEnd = mark >= 1 ? static_cast<std::size_t>(mark) : 0;
-  // The gauge lines are most of the report's work: each is written in
-  // place into a piece of text on the stack, appended whenever the next
-  // line might not fit. A piece of at most 2 KB is copied by plain vector
-  // moves rather than a string instruction.
-  char piece[2048];
-  std::size_t pieceStart = text.size();  // where the piece goes in the text
-  std::size_t used = 0;
-  for (std::size_t i = 1; i <= gauges; ++i) {
-    const CenterPivotGauge& gauge = results.Gauges[i];
-    const float depth = gauge.Depth;
-    const std::size_t length = BarLength(GraphWidth, depth, scale.Top);
-    const std::size_t barEnd = length > markEnd ? length : markEnd;
-    if (barEnd > BarRoom) [[unlikely]] {
-      text.append(piece, used);
-      used = 0;
-      *marks++ = {band.Of(depth), static_cast<int>(text.size() + BarColumn),
-                  static_cast<int>(barEnd + 2)};
-      AppendLongGaugeLine(text, gauge, length, markEnd);
-      pieceStart = text.size();
-      continue;
-    }
-    if (used > sizeof piece - GaugeLineRoom) {
-      text.append(piece, used);
-      pieceStart += used;
-      used = 0;
-    }
-    char* const line = piece + used;
-    PutGaugeColumns(line, gauge.Footage, depth);
-    // The bar and the blanks after it in one copy of fixed length, then
-    // the average's "|" (without a mark, onto the "|" before the bar).
-    char* const bar = line + BarColumn;
-    std::memcpy(bar, BarsThenBlanks + (BarRoom - length), BarRoom);
-    bar[static_cast<std::ptrdiff_t>(markEnd) - 1] = '|';
-    bar[barEnd] = '\r';
-    bar[barEnd + 1] = '\n';
-    *marks++ = {band.Of(depth), static_cast<int>(pieceStart + used + BarColumn),
-                static_cast<int>(barEnd + 2)};
-    used += BarColumn + barEnd + 2;
-  }
-  text.append(piece, used);
+  AppendGaugeLines(report, results, scale.Top, mark >= 1 ? static_cast<std::size_t>(mark) : 0);
 
   const std::size_t axis = text.size() + 15;
   text.append(14, ' ') += '|';

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
@@ -87,13 +88,13 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   auto* central = new QWidget;
   auto* column = new QVBoxLayout(central);
 
-  auto* top = new QHBoxLayout;
+  // The files, as many rows high as there are files (a few at least), with
+  // the commands in one row under them.
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("lstTests"));
-  list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-  list_->setMaximumHeight(list_->fontMetrics().height() * 7);
-  top->addWidget(list_, 1);
-  auto* buttons = new QVBoxLayout;
+  list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  column->addWidget(list_);
+  auto* buttons = new QHBoxLayout;
   auto button = [&](QPushButton*& b, const char* name, const char* caption) {
     b = new QPushButton(QString::fromLatin1(caption));
     b->setObjectName(QString::fromLatin1(name));
@@ -106,8 +107,7 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   button(down_, "cmdMoveDown", "Move &Down");
   button(reference_button_, "cmdReference", "Make Re&ference");
   buttons->addStretch();
-  top->addLayout(buttons);
-  column->addLayout(top);
+  column->addLayout(buttons);
 
   table_ = new QTableWidget;
   table_->setObjectName(QStringLiteral("tblComparison"));
@@ -138,6 +138,8 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 1);
   setCentralWidget(splitter_);
+  // Once the user moves the border, it stays where it was put.
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { borderMoved_ = true; });
 
   connect(addButton, &QPushButton::clicked, this, &frmCompareTests::AddTests);
   connect(remove_, &QPushButton::clicked, this, [this] { RemoveTest(Selected()); });
@@ -298,11 +300,39 @@ void frmCompareTests::ShowCharts(const std::vector<TestToCompare>& tests) {
   }
   const bool shown = !chartArea_->isHidden();
   chartArea_->setVisible(comparison_.has_value());
-  // A chart that comes back gets half of the room again.
-  if (!shown && comparison_) {
-    const int room = splitter_->height();
-    splitter_->setSizes({room - room / 2, room / 2});
+  // A chart that comes back shares the room afresh.
+  if (!shown && comparison_) borderMoved_ = false;
+  ShareRoom();
+}
+
+int frmCompareTests::TableHeight(int rows) const {
+  int height = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < std::min(rows, table_->rowCount()); ++r) height += table_->rowHeight(r);
+  if (table_->horizontalHeader()->length() > table_->viewport()->width()) {
+    height += table_->horizontalScrollBar()->sizeHint().height();
   }
+  return height;
+}
+
+void frmCompareTests::ShareRoom() {
+  if (borderMoved_ || chartArea_->isHidden()) return;
+  // The table whole where the chart keeps the height it would like, else
+  // its first six rows; where that leaves the chart less than it can be
+  // drawn in, down to four rows. The chart has the rest, scrolled when
+  // that is less than it needs.
+  const int room = splitter_->height() - splitter_->handleWidth();
+  const int besideTable = splitter_->widget(0)->sizeHint().height() - table_->sizeHint().height();
+  const auto topFor = [&](int rows) { return besideTable + TableHeight(rows); };
+  const int whole = topFor(table_->rowCount());
+  const int first = std::min(whole, topFor(6));
+  int top = std::clamp(room - chart_->sizeHint().height(), first, std::max(first, whole));
+  top = std::max(std::min(top, room - chart_->minimumHeight()), std::min(whole, topFor(4)));
+  splitter_->setSizes({top, std::max(room - top, chartArea_->minimumHeight())});
+}
+
+void frmCompareTests::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  ShareRoom();
 }
 
 void frmCompareTests::ShowList() {
@@ -319,6 +349,12 @@ void frmCompareTests::ShowList() {
   }
   list_->setCurrentRow(current);
   const int count = static_cast<int>(offered_.size());
+  constexpr int LeastRows = 3;
+  constexpr int MostRows = 6;  // more files scroll
+  const int rowHeight =
+      list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().lineSpacing();
+  list_->setFixedHeight(2 * list_->frameWidth() +
+                        rowHeight * std::clamp(count, LeastRows, MostRows));
   remove_->setEnabled(current >= 0);
   up_->setEnabled(current > 0);
   down_->setEnabled(current >= 0 && current + 1 < count);

@@ -60,6 +60,7 @@ class frmCompareTests : public QMainWindow {
  protected:
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   struct Offered;
@@ -70,12 +71,18 @@ class frmCompareTests : public QMainWindow {
   void ShowTable();
   void ShowCharts(const std::vector<TestToCompare>& tests);
   int Selected() const;
+  // The table's height with its header and its first `rows` rows.
+  int TableHeight(int rows) const;
+  // The room between the table and the chart, until the user moves the
+  // border between them.
+  void ShareRoom();
 
   WindowContext context_;
   std::vector<Offered> offered_;
   int reference_ = 0;
   std::optional<TestComparison> comparison_;
   std::string why_;  // why there is no comparison
+  bool borderMoved_ = false;
 
   QListWidget* list_ = nullptr;
   QTableWidget* table_ = nullptr;

@@ -235,10 +235,8 @@ TEST(CompareTestsWindow, ChartsBelowTheTableFollowTheTests) {
   EXPECT_EQ(LineNames(w), (std::vector<std::string>{"year 2023.cpd, 6/12/2024",
                                                     "year 2022.cpd, 6/12/2024 (reference)"}));
 
-  // The chart takes half the room at first; the border dragged down gives
-  // the table the room the chart gives up, down to the least the chart
-  // can be drawn in; below that it scrolls.
-  EXPECT_NEAR(view.height(), w.Splitter().height() / 2, w.Splitter().handleWidth());
+  // The border dragged down gives the table the room the chart gives up,
+  // down to the least the chart can be drawn in; below that it scrolls.
   const int chartHeight = view.height();
   const QList<int> sizes = w.Splitter().sizes();
   w.Splitter().setSizes({sizes[0] + 50, sizes[1] - 50});
@@ -267,6 +265,54 @@ TEST(CompareTestsWindow, ChartsBelowTheTableFollowTheTests) {
   EXPECT_EQ(maps[0].Map->Columns, 5);
   EXPECT_EQ(maps[1].Map->Columns, 4);
   EXPECT_TRUE(view.isVisible());
+}
+
+// Whole figure rows the table shows without scrolling.
+int FigureRowsShown(const QTableWidget& t) {
+  int shown = 0;
+  for (int r = 0; r < t.rowCount(); ++r) {
+    if (t.rowViewportPosition(r) + t.rowHeight(r) <= t.viewport()->height()) ++shown;
+  }
+  return shown;
+}
+
+// The list is as high as its files (three rows at least, six at most) and
+// the table shows its first rows at once (four where the chart would be
+// cut short otherwise), in the window as it opens at 100 % and as it fits
+// a 1920 x 1080 screen at 200 %, for pivots and grids.
+TEST(CompareTestsWindow, TheTableShowsItsFirstRowsBesideTheChart) {
+  CompareFixture f;
+  QStringList grids;
+  for (std::uint32_t seed : {4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+    const std::string file = f.Dir.File("grid " + std::to_string(seed) + ".ssd");
+    ASSERT_TRUE(WriteDataFile(file, bench::BenchSolidSet(8, 10, seed)).Ok());
+    grids << Q(file);
+  }
+  const QStringList pivots = {Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2))};
+  struct Case {
+    QSize Window;
+    QStringList Files;
+    int ListRows;
+  } cases[] = {
+      {{1000, 820}, pivots.mid(0, 2), 3},
+      {{1000, 820}, grids.mid(0, 5), 5},
+      {{960, 500}, pivots, 3},
+      {{960, 500}, grids, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Window.height());
+    SCOPED_TRACE(c.Files.size());
+    frmCompareTests w(f.Context());
+    w.resize(c.Window);
+    w.AddFiles(c.Files);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto& list = *w.findChild<QListWidget*>(QStringLiteral("lstTests"));
+    EXPECT_EQ(list.height(), 2 * list.frameWidth() + c.ListRows * list.sizeHintForRow(0));
+    EXPECT_GE(FigureRowsShown(w.Table()), std::min(4, w.Table().rowCount()));
+    EXPECT_TRUE(w.ChartView().isVisible());
+    EXPECT_GE(w.ChartView().visibleRegion().boundingRect().height(), c.Window.height() / 4);
+  }
 }
 
 TEST(CompareTestsWindow, SaveAsCsvWritesTheComparisonsBytes) {

@@ -622,23 +622,29 @@ struct PanelLayout {
   int PerRow = 1;
   double CellW = 0;
   double CellH = 0;
+  double Top = PanelMargins{}.Top;  // with a second line of the names where they wrap
 };
 
-PanelLayout LayOutPanels(const QRectF& room, double pt, std::size_t count, int columns, int rows) {
+// `wrapped(width)`: how much more room, in points, the maps' names need
+// above them in panels `width` device units wide.
+template <class Wrapped>
+PanelLayout LayOutPanels(const QRectF& room, double pt, std::size_t count, int columns, int rows,
+                         const Wrapped& wrapped) {
   const PanelMargins m;
   PanelLayout best;
   double bestArea = -1;
   for (int k = 1; k <= static_cast<int>(count); ++k) {
     const int lines = static_cast<int>((count + k - 1) / k);
+    const double top = m.Top + wrapped(room.width() / k);
     const double w = room.width() / k - (m.Left + m.Right) * pt;
-    const double h = room.height() / lines - (m.Top + m.Bottom) * pt;
+    const double h = room.height() / lines - (top + m.Bottom) * pt;
     if (w <= 0 || h <= 0) continue;
     double cellH = h / rows;
     const double cellW = std::min(w / columns, 3 * cellH);
     cellH = std::min(cellH, 2 * cellW);
     if (cellW * cellH > bestArea) {
       bestArea = cellW * cellH;
-      best = {k, cellW, cellH};
+      best = {k, cellW, cellH, top};
     }
   }
   return best;
@@ -708,9 +714,23 @@ void PaintComparedMaps(QPainter& painter, const QRectF& area, const ComparedMaps
   // The maps in rows, the one colour scale to their right, what the lines
   // and the symbols stand for under them.
   const QRectF room = area.adjusted(8 * c.pt, 30 * c.pt, -96 * c.pt, -36 * c.pt);
-  const PanelLayout layout = LayOutPanels(room, c.pt, maps.Maps.size(), columns, rows);
-  const PanelMargins m;
+  // Where a name is too long for its map, every name goes on two lines
+  // (the file's name; the date and the reference mark) before either is
+  // cut short.
   const QFont nameFont = c.Font(8.5, true);
+  const QFontMetricsF nameMetrics = c.Metrics(nameFont);
+  const auto fits = [&](const std::string& text, double width) {
+    return nameMetrics.horizontalAdvance(QString::fromStdString(text)) <= width - 4 * c.pt;
+  };
+  const auto wrapped = [&](double width) {
+    for (const ComparedMap& shown : maps.Maps) {
+      if (!fits(shown.Name, width)) return nameMetrics.lineSpacing() / c.pt;
+    }
+    return 0.0;
+  };
+  const PanelLayout layout = LayOutPanels(room, c.pt, maps.Maps.size(), columns, rows, wrapped);
+  PanelMargins m;
+  m.Top = layout.Top;
   const double panelW = room.width() / layout.PerRow;
   double bottom = room.top();
   double right = room.left();
@@ -720,10 +740,17 @@ void PaintComparedMaps(QPainter& painter, const QRectF& area, const ComparedMaps
     const int down = static_cast<int>(i) / layout.PerRow;
     const double panelH = (m.Top + m.Bottom) * c.pt + rows * layout.CellH;
     const QRectF panel(room.left() + across * panelW, room.top() + down * panelH, panelW, panelH);
-    const QString name = c.Metrics(nameFont).elidedText(QString::fromStdString(shown.Name),
-                                                        Qt::ElideMiddle, panel.width() - 4 * c.pt);
-    c.Write(name, nameFont, QPointF(panel.left() + 2 * c.pt, panel.top()),
-            Qt::AlignLeft | Qt::AlignTop);
+    QStringList names(QString::fromStdString(shown.Name));
+    if (m.Top > PanelMargins{}.Top) {
+      names = {QString::fromStdString(shown.NameLines.File),
+               QString::fromStdString(shown.NameLines.Rest)};
+    }
+    double nameTop = panel.top();
+    for (const QString& line : names) {
+      c.Write(nameMetrics.elidedText(line, Qt::ElideMiddle, panel.width() - 4 * c.pt), nameFont,
+              QPointF(panel.left() + 2 * c.pt, nameTop), Qt::AlignLeft | Qt::AlignTop);
+      nameTop += nameMetrics.lineSpacing();
+    }
     const QRectF inside = panel.adjusted(m.Left * c.pt, m.Top * c.pt, -m.Right * c.pt, 0);
     if (!shown.Map || shown.Map->Columns < 1 || shown.Map->Rows < 1) {
       c.Write(QStringLiteral("No map: the grid cannot be drawn"), c.Font(8), inside.topLeft(),

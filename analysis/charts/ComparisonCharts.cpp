@@ -90,6 +90,7 @@ ComparedMaps MapsOf(const TestComparison& comparison, const std::vector<TestToCo
     ComparedMap& shown = maps.Maps.emplace_back();
     shown.Reference = i == comparison.Reference;
     shown.Name = ComparedTestName(test.Identity, shown.Reference);
+    shown.NameLines = ComparedTestNameLines(test.Identity, shown.Reference);
     std::optional<TestCharts> charts = ChartsOf(test, tests);
     if (!charts || !charts->Map) continue;
     shown.Map = std::move(charts->Map);
@@ -114,12 +115,19 @@ LineLook ComparedLineLook(std::size_t index) {
   return {Palette[index % Palette.size()], Dashes()[index % Dashes().size()]};
 }
 
+ComparedNameLines ComparedTestNameLines(const TestIdentity& identity, bool reference) {
+  ComparedNameLines lines;
+  lines.File = std::filesystem::path(identity.File).filename().string();
+  if (lines.File.empty()) lines.File = identity.File;
+  lines.Rest = Win1252ToUtf8(identity.TestDate);
+  if (reference) lines.Rest += lines.Rest.empty() ? "(reference)" : " (reference)";
+  return lines;
+}
+
 std::string ComparedTestName(const TestIdentity& identity, bool reference) {
-  std::string name = std::filesystem::path(identity.File).filename().string();
-  if (name.empty()) name = identity.File;
-  if (!identity.TestDate.empty()) name += ", " + Win1252ToUtf8(identity.TestDate);
-  if (reference) name += " (reference)";
-  return name;
+  const ComparedNameLines lines = ComparedTestNameLines(identity, reference);
+  if (lines.Rest.empty()) return lines.File;
+  return lines.File + (identity.TestDate.empty() ? " " : ", ") + lines.Rest;
 }
 
 ComparisonCharts BuildComparisonCharts(const TestComparison& comparison,

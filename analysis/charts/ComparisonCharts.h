@@ -36,9 +36,18 @@ struct ComparedDepthChart {
   std::vector<ComparedLine> Lines;  // in the comparison's order
 };
 
+// A test's name on two lines: the file's name; the date and the reference
+// mark ("6/12/2024 (reference)", "(reference)" without a date), empty for
+// a test other than the reference without a date.
+struct ComparedNameLines {
+  std::string File;
+  std::string Rest;
+};
+
 // One test's map, coloured on the comparison's scale.
 struct ComparedMap {
-  std::string Name;  // as ComparedTestName gives it
+  std::string Name;             // as ComparedTestName gives it
+  ComparedNameLines NameLines;  // the same on two lines, for a narrow map
   bool Reference = false;
   std::optional<GridMap> Map;  // nothing when the report could draw no whole map
 };
@@ -69,6 +78,7 @@ ComparisonCharts BuildComparisonCharts(const TestComparison& comparison,
 // left out when the record has none, and " (reference)" after the
 // reference test's.
 std::string ComparedTestName(const TestIdentity& identity, bool reference);
+ComparedNameLines ComparedTestNameLines(const TestIdentity& identity, bool reference);
 
 // The line of the test at `index` in the comparison's order: a colour of a
 // palette that colour-blind readers tell apart (without yellow, which is

@@ -120,25 +120,34 @@ TEST(ComparisonCharts, LinesOfTwelveTestsAllLookDifferent) {
   EXPECT_TRUE(ComparedLineLook(0).Dash.empty());  // the first test solid
 }
 
+// The name on one line, and on two for a narrow map.
 TEST(ComparisonCharts, TestNames) {
   struct Case {
     const char* File;
     const char* Date;
     bool Reference;
     const char* Name;
+    const char* FileLine;
+    const char* RestLine;
   };
   const Case cases[] = {
-      {"/home/pat/tests/North 2024.cpd", "6/12/2024", false, "North 2024.cpd, 6/12/2024"},
-      {"North 2024.cpd", "6/12/2024", true, "North 2024.cpd, 6/12/2024 (reference)"},
-      {"relative/grid.ssd", "", false, "grid.ssd"},
-      {"grid.ssd", "", true, "grid.ssd (reference)"},
-      {"caf\xC3\xA9.ssd", "1 f\xE9vr. 2025", false, "caf\xC3\xA9.ssd, 1 f\xC3\xA9vr. 2025"},
+      {"/home/pat/tests/North 2024.cpd", "6/12/2024", false, "North 2024.cpd, 6/12/2024",
+       "North 2024.cpd", "6/12/2024"},
+      {"North 2024.cpd", "6/12/2024", true, "North 2024.cpd, 6/12/2024 (reference)",
+       "North 2024.cpd", "6/12/2024 (reference)"},
+      {"relative/grid.ssd", "", false, "grid.ssd", "grid.ssd", ""},
+      {"grid.ssd", "", true, "grid.ssd (reference)", "grid.ssd", "(reference)"},
+      {"caf\xC3\xA9.ssd", "1 f\xE9vr. 2025", false, "caf\xC3\xA9.ssd, 1 f\xC3\xA9vr. 2025",
+       "caf\xC3\xA9.ssd", "1 f\xC3\xA9vr. 2025"},
   };
   for (const Case& k : cases) {
     TestIdentity identity;
     identity.File = k.File;
     identity.TestDate = k.Date;
     EXPECT_EQ(ComparedTestName(identity, k.Reference), k.Name) << k.File;
+    const ComparedNameLines lines = ComparedTestNameLines(identity, k.Reference);
+    EXPECT_EQ(lines.File, k.FileLine) << k.File;
+    EXPECT_EQ(lines.Rest, k.RestLine) << k.File;
   }
 }
 

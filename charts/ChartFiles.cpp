@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <functional>
 
 #include "charts/ChartPainter.h"
@@ -94,7 +95,15 @@ QByteArray ComparisonChartSvg(const ComparisonCharts& charts, QSize size) {
 
 void PaintComparisonChartPage(QPainter& painter, QPagedPaintDevice& device,
                               const ComparisonCharts& charts, bool newPage) {
-  PageOf(painter, device, newPage, Of(charts));
+  PageOf(painter, device, newPage, [&charts, &device](QPainter& p, const QRectF& page) {
+    const double pt = device.logicalDpiY() / 72.0;
+    // A plot on paper reads best no flatter than the test's own chart
+    // page has it: some six tenths of its width high.
+    const double width = page.width() / pt;
+    const double height = std::max(PreferredComparisonHeight(charts, width), 0.6 * width) * pt;
+    PaintComparisonCharts(
+        p, QRectF(page.topLeft(), QSizeF(page.width(), std::min(height, page.height()))), charts);
+  });
 }
 
 QByteArray ChartPdf(const TestCharts& charts) {

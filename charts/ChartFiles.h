@@ -37,7 +37,10 @@ void PaintChartPage(QPainter& painter, QPagedPaintDevice& device, const TestChar
 QByteArray ChartPdf(const TestCharts& charts);
 
 // The charts of compared tests alike: a picture of `size` pixels on
-// white, as PNG or SVG, and a page of `device`.
+// white, as PNG or SVG, and a page of `device`, where the chart stands at
+// the top at the height it would like at the page's width, six tenths of
+// the width at least and the page's height at most, not stretched over
+// the page.
 QImage ComparisonChartImage(const ComparisonCharts& charts, QSize size);
 QByteArray ComparisonChartPng(const ComparisonCharts& charts, QSize size);
 QByteArray ComparisonChartSvg(const ComparisonCharts& charts, QSize size);

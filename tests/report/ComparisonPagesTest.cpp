@@ -103,6 +103,10 @@ TEST(ComparisonPages, TwelvePivotsABlockOfFourTestsAPage) {
     EXPECT_LE(b.Right, 612 - 72 + 1);
     EXPECT_LE(b.Bottom, 792 - 72 + 1);
   }
+  // The chart at the top of its page as tall as a plot reads, its legend
+  // in the upper half: not drawn down the whole page.
+  EXPECT_LT(bounds[4].Bottom, 792 / 2);
+  EXPECT_GT(bounds[4].Bottom, 72 + 0.6 * (612 - 2 * 72));
 }
 
 // A page range chosen in the print dialog: the charts' page is counted
@@ -173,10 +177,13 @@ TEST(ComparisonPages, TheRecordsTextAndTheFileNamesInTheirOwnLetters) {
   EXPECT_TRUE(text.contains(QStringLiteral("Test1caf\u00E92024.ssd(reference)Client:Ren\u00E9")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("ChristiansenCU%80.095.0change+15.0better")));
-  // The maps side by side on the charts' page, named alike.
-  EXPECT_TRUE(texts[1].startsWith(QStringLiteral("DepthCaughtovertheGrid,TestbyTest")));
-  EXPECT_TRUE(texts[1].contains(QStringLiteral("caf\u00E92024.ssd,7/1/2024(reference)")))
+  // The maps side by side on the charts' page, named alike: one name too
+  // long for its map puts every name on two lines, the file's and then the
+  // date and the reference mark, neither cut short.
+  EXPECT_TRUE(texts[1].startsWith(QStringLiteral(
+      "DepthCaughtovertheGrid,TestbyTestcaf\u00E92024.ssd2025.ssd7/1/2024(reference)7/1/2024")))
       << texts[1].toStdString();
+  EXPECT_FALSE(texts[1].contains(QChar(0x2026)));
 }
 
 }  // namespace

@@ -93,7 +93,9 @@ TEST(BarText, LengthAgreesWithTheLibraryRounding) {
   std::vector<double> values = {0,     -0.0,      0.5,     1.5,      2.5,       999999.5,
                                 1e6,   1000000.5, 1e6 + 1, 2e6,      2e6 + 0.5, 4503599627370496.0,
                                 1e300, -1,        -0.5,    INFINITY, -INFINITY, std::nan("")};
-  for (int k = 0; k < 130000; ++k) {
+  // Every half up to 5,000 characters (the text of each bar is built), and
+  // a sample of them on to 2,000,000.
+  for (int k = 0; k < 2000000; k += k < 5000 ? 1 : 4999) {
     const double half = k + 0.5;
     values.insert(values.end(), {static_cast<double>(k), half, std::nextafter(half, 0.0),
                                  std::nextafter(half, 1e9), k * 7.7 + 0.3});

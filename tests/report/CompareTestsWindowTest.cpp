@@ -87,7 +87,7 @@ void ExpectTable(const frmCompareTests& w, const TestComparison& c) {
   const QTableWidget& t = w.Table();
   ASSERT_EQ(t.columnCount(), static_cast<int>(c.Tests.size()));
   int row = 0;
-  for (int r = 0; r < ResultColumnCount + AdditionalColumnCount; ++r) {
+  for (int r = 0; r < ResultColumnCount + static_cast<int>(AdditionalColumnCount); ++r) {
     const bool result = r < ResultColumnCount;
     const auto rc = static_cast<ResultColumn>(r);
     const auto ac = static_cast<AdditionalColumn>(r - ResultColumnCount);
@@ -111,8 +111,9 @@ void ExpectTable(const frmCompareTests& w, const TestComparison& c) {
       const bool judged = i != c.Reference && (change.Verdict == ChangeVerdict::Better ||
                                                change.Verdict == ChangeVerdict::Worse);
       EXPECT_EQ(coloured, judged) << meaning.Label << " test " << i;
-      if (judged)
+      if (judged) {
         EXPECT_TRUE(cell->text().contains(QString::fromLatin1(VerdictWord(change.Verdict))));
+      }
     }
     ++row;
   }

@@ -177,7 +177,9 @@ TEST(FiguresTable, FitsItsWidthWrappingWhatIsLong) {
           EXPECT_LE(text.width(), room - margins)
               << at.toStdString() << ": " << item->text().toStdString();
           // Wide enough for every text on one line: no row is taller.
-          if (width == 900) EXPECT_EQ(table.rowHeight(row), table.rowHeight(0)) << at.toStdString();
+          if (width == 900) {
+            EXPECT_EQ(table.rowHeight(row), table.rowHeight(0)) << at.toStdString();
+          }
           EXPECT_LE(text.height(), table.rowHeight(row))
               << at.toStdString() << ": " << item->text().toStdString();
         }

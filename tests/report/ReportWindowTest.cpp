@@ -486,7 +486,9 @@ TEST(ReportWindow, ZoomChangesTheViewNotTheReportAndIsRemembered) {
     // Zoomed in, a report line still shows as one line (the box scrolls).
     w.Box()->document()->documentLayout()->documentSize();
     for (QTextBlock b = w.Box()->document()->begin(); b.isValid(); b = b.next()) {
-      if (b.length() - 1 <= ReportWidth) EXPECT_EQ(b.layout()->lineCount(), 1);
+      if (b.length() - 1 <= ReportWidth) {
+        EXPECT_EQ(b.layout()->lineCount(), 1);
+      }
     }
     EXPECT_EQ(save(w, "zoomed"), actual);
     EXPECT_EQ(RunProgram("pdftotext", {QString::fromStdString(dir.File("zoomed.pdf")), "-"}),

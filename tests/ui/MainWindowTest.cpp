@@ -331,7 +331,9 @@ TEST_F(MainWindowTest, AFileNamedOutsideTheDialogOpensInItsType) {
     EXPECT_EQ(window->OptBtnSolidSet->isChecked(), c.TypeAfter == TestType::SolidSet) << c.File;
     EXPECT_EQ(state.Document.CurrentFileName(), c.Opened ? path : "") << c.File;
     ASSERT_EQ(messages.Shown.size(), *c.Message ? 1u : 0u) << c.File << Messages();
-    if (*c.Message) EXPECT_EQ(messages.Shown[0].Title, c.Message);
+    if (*c.Message) {
+      EXPECT_EQ(messages.Shown[0].Title, c.Message);
+    }
     if (c.Opened && c.TypeAfter == TestType::CenterPivot) {
       EXPECT_EQ(ReadField(state.Document.Fields().CenterPivotData.ClientName), "North");
     }

@@ -42,6 +42,16 @@ const std::array<std::vector<double>, 6>& Dashes() {
 constexpr double LineWidth = 1.4;
 constexpr double ReferenceWidth = 2.6;
 
+// The entry of the comparison's test `i` added to `entries` (a line or a
+// map), named and marked as the reference or not.
+template <class Entry>
+Entry& AddEntry(std::vector<Entry>& entries, const TestComparison& comparison, std::size_t i) {
+  Entry& entry = entries.emplace_back();
+  entry.Reference = i == comparison.Reference;
+  entry.Name = ComparedTestName(comparison.Tests[i].Identity, entry.Reference);
+  return entry;
+}
+
 std::optional<TestCharts> ChartsOf(const ComparedTest& test,
                                    const std::vector<TestToCompare>& tests) {
   if (test.Given >= tests.size() || !tests[test.Given].Test) return std::nullopt;
@@ -56,9 +66,7 @@ ComparedDepthChart DepthsOf(const TestComparison& comparison,
   double largest = 0;
   for (std::size_t i = 0; i < comparison.Tests.size(); ++i) {
     const ComparedTest& test = comparison.Tests[i];
-    ComparedLine& line = chart.Lines.emplace_back();
-    line.Reference = i == comparison.Reference;
-    line.Name = ComparedTestName(test.Identity, line.Reference);
+    ComparedLine& line = AddEntry(chart.Lines, comparison, i);
     LineLook look = ComparedLineLook(i);
     line.Colour = look.Colour;
     line.Dash = std::move(look.Dash);
@@ -87,9 +95,7 @@ ComparedMaps MapsOf(const TestComparison& comparison, const std::vector<TestToCo
   double highest = 0;
   for (std::size_t i = 0; i < comparison.Tests.size(); ++i) {
     const ComparedTest& test = comparison.Tests[i];
-    ComparedMap& shown = maps.Maps.emplace_back();
-    shown.Reference = i == comparison.Reference;
-    shown.Name = ComparedTestName(test.Identity, shown.Reference);
+    ComparedMap& shown = AddEntry(maps.Maps, comparison, i);
     shown.NameLines = ComparedTestNameLines(test.Identity, shown.Reference);
     std::optional<TestCharts> charts = ChartsOf(test, tests);
     if (!charts || !charts->Map) continue;

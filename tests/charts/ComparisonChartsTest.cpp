@@ -42,13 +42,18 @@ struct TwoPivots {
   }
 };
 
+// The charts of the tests compared with test `reference` (counted from 0).
+ComparisonCharts ChartsOf(const std::vector<TestToCompare>& offered, std::size_t reference) {
+  std::string why;
+  const std::optional<TestComparison> c = CompareTests(offered, reference, NoBoxes, why);
+  EXPECT_TRUE(c) << why;
+  return c ? BuildComparisonCharts(*c, offered) : ComparisonCharts{};
+}
+
 TEST(ComparisonCharts, PivotsOnAxesSpanningBoth) {
   TwoPivots t;
   const std::vector<TestToCompare> offered = t.Offered();
-  std::string why;
-  const std::optional<TestComparison> c = CompareTests(offered, 0, NoBoxes, why);
-  ASSERT_TRUE(c) << why;
-  const ComparisonCharts charts = BuildComparisonCharts(*c, offered);
+  const ComparisonCharts charts = ChartsOf(offered, 0);
   EXPECT_FALSE(charts.Maps);
   ASSERT_TRUE(charts.Depths);
   const ComparedDepthChart& chart = *charts.Depths;
@@ -91,9 +96,8 @@ TEST(ComparisonCharts, PivotsOnAxesSpanningBoth) {
 
   // The reference moved to this year: the looks stay with the places,
   // the mark goes with the reference.
-  const std::optional<TestComparison> turned = CompareTests(offered, 2, NoBoxes, why);
-  ASSERT_TRUE(turned);
-  const ComparisonCharts after = BuildComparisonCharts(*turned, offered);
+  const ComparisonCharts after = ChartsOf(offered, 2);
+  ASSERT_TRUE(after.Depths);
   EXPECT_EQ(after.Depths->Lines[0].Name, "2024.cpd, 6/12/2024");
   EXPECT_EQ(after.Depths->Lines[1].Name, "2025.cpd, 15 ao\xC3\xBBt 2025 (reference)");
   EXPECT_EQ(after.Depths->Lines[0].Colour, last.Colour);
@@ -173,11 +177,7 @@ const MapCell& CellOf(const GridMap& map, int point) {
 
 TEST(ComparisonCharts, MapsOnOneColourScale) {
   ThreeGrids t;
-  const std::vector<TestToCompare> offered = t.Offered();
-  std::string why;
-  const std::optional<TestComparison> c = CompareTests(offered, 1, NoBoxes, why);
-  ASSERT_TRUE(c) << why;
-  const ComparisonCharts charts = BuildComparisonCharts(*c, offered);
+  const ComparisonCharts charts = ChartsOf(t.Offered(), 1);
   EXPECT_FALSE(charts.Depths);
   ASSERT_TRUE(charts.Maps);
   const ComparedMaps& maps = *charts.Maps;

@@ -417,7 +417,9 @@ void PaintMapCells(Canvas& c, const QRectF& area, const MapCells& at, const Grid
     }
     if (widest > cellW - beside) textPoints *= std::max(cellW - beside, 0.0) / widest;
   }
-  const QFont cellFont = c.Font(textPoints);
+  // Cells narrower than their symbols leave no room at all: no figures,
+  // and no font of no size (which Qt warns of on the console).
+  const QFont cellFont = c.Font(std::max(textPoints, 1.0));
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (const MapCell& cell : map.Cells) {
     const QRectF r(plot.left() + (cell.Column - 1) * cellW, plot.top() + (cell.Row - 1) * cellH,

@@ -1,6 +1,8 @@
 #include "text/DecimalText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -18,9 +20,14 @@ struct Digits {
   int Exponent = 0;
 };
 
-// Exact, slow: the library's correctly rounded conversion.
+// Exact: the whole-number road where it reaches, else the library's
+// correctly rounded conversion (slower).
 Digits LibraryDigits(double a, int significant) {
   Digits d;
+  if (ScientificDigits(a, significant, d.Text, d.Exponent)) {
+    d.Count = significant;
+    return d;
+  }
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
                                significant - 1);
@@ -81,6 +88,61 @@ void RoundDigits(const Digits& d, int shift, RoundMode mode, FixedDecimal& out) 
 }
 
 }  // namespace
+
+namespace {
+
+// 10^0 to 10^19, every one a 64-bit whole number.
+constexpr std::array<std::uint64_t, 20> PowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t p = 1;
+  for (std::uint64_t& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+}  // namespace
+
+bool ScientificDigits(double a, int significant, char* text, int& exponent) {
+  if (!(a > 0) || significant < 1 || significant > 17) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0 || biased >= 0x7ff) return false;  // subnormal, infinite, not a number
+  // a = m * 2^-shift exactly, with 2^52 <= m < 2^53.
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;
+  if (shift < 1 || shift > 120) return false;
+  // floor(log10 a) is this floor(b log10 2) for 2^b <= a < 2^(b+1), or one more.
+  const int b = 52 - shift;
+  int first = (b * 78913) >> 18;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = significant - 1 - first;
+    if (k < 0 || k > 19) return false;
+    const std::uint64_t power = PowersOfTen[k];
+    // a * 10^k = m * 10^k / 2^shift, rounded to the nearest whole number,
+    // halves to even; m * 10^k < 2^117.
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * power;
+    unsigned __int128 q = product >> shift;
+    const unsigned __int128 rest = product - (q << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q >= PowersOfTen[significant]) {
+      // The first digit lies one place higher (or the rounding carried into
+      // it): one digit fewer after the point.
+      ++first;
+      continue;
+    }
+    auto digits = static_cast<std::uint64_t>(q);
+    for (int i = significant - 1; i >= 0; --i) {
+      text[i] = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    }
+    exponent = first;
+    return true;
+  }
+  return false;
+}
 
 std::string_view FixedDecimal::IntegerDigits() const {
   const std::string_view integer(Digits.data(), static_cast<std::size_t>(Length - Decimals));

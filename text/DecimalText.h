@@ -94,6 +94,14 @@ double RoundToDecimals(double value, int decimals, RoundMode mode);
 // The digits of `d` in the form RoundToDigits gives them (views into `d`).
 RoundedDigits DigitsOf(const FixedDecimal& d);
 
+// The first `significant` digits (1 to 17) of a finite, positive `a`,
+// correctly rounded with halves to even on the exact binary value, as
+// std::to_chars in scientific form gives them, written into `text`
+// (`significant` characters), and the decimal exponent of the first digit
+// in `exponent`: by whole-number arithmetic on the binary value, for values
+// from about 1e-17 up to 2^53 (false outside that range, nothing written).
+bool ScientificDigits(double a, int significant, char* text, int& exponent);
+
 // The same rounding by the printed digits alone, without the shortcut:
 // slower, kept to check RoundToDigits against.
 FixedDecimal RoundDecimalExact(double value, int decimals, RoundMode mode, int significant = 15,

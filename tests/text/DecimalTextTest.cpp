@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "text/DecimalText.h"
 
@@ -25,6 +27,62 @@ std::string Rounded(double value, int decimals, RoundMode mode, int significant 
   EXPECT_EQ(d.Zero, d.Integer.empty() && d.Fraction.find_first_not_of('0') == std::string::npos)
       << Text(d);
   return Text(d);
+}
+
+// The digits std::to_chars writes in scientific form, without the point,
+// and the exponent after the "e".
+std::string LibraryScientific(double a, int significant) {
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                               significant - 1);
+  const std::string text(buffer, r.ptr);
+  const auto e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digits += c;
+  }
+  return digits + " e" + std::to_string(std::stoi(text.substr(e + 1)));
+}
+
+// The whole-number digits must be the library's, on random values of every
+// magnitude it takes, on values beside a half of their last digit, on exact
+// binary halves (0.125 to two digits) and on values that round up into a
+// new first digit (9.9999...); outside its range it declines.
+TEST(ScientificDigits, AgreesWithTheLibrary) {
+  std::mt19937_64 rng(20261219);
+  std::uniform_real_distribution<double> unit(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-17, 15);
+  std::uniform_int_distribution<int> digitsWanted(1, 17);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(unit(rng) * std::pow(10.0, power(rng)));
+  for (int i = 0; i < 20000; ++i) {
+    // n + 0.5 units of a random last place, and the doubles either side.
+    const double half = (std::floor(unit(rng) * 1e4) + 0.5) * std::pow(10.0, power(rng) - 4);
+    values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300)});
+  }
+  for (double v : {0.125, 0.375, 2.5, 0.5, 1.0, 0.245, 1.225, 9.9999999999999995, 99.5, 0.95,
+                   4503599627370495.5, 9007199254740991.0}) {
+    values.push_back(v);
+  }
+  int compared = 0;
+  for (double v : values) {
+    for (int significant : {digitsWanted(rng), 15, 1, 2, 17}) {
+      char text[20];
+      int exponent = 0;
+      if (!ScientificDigits(v, significant, text, exponent)) continue;
+      ++compared;
+      ASSERT_EQ(std::string(text, significant) + " e" + std::to_string(exponent),
+                LibraryScientific(v, significant))
+          << v << " to " << significant;
+    }
+  }
+  EXPECT_GT(compared, 400000);
+  char text[20];
+  int exponent = 0;
+  for (double v : {0.0, -1.0, 1e-300, 1e17, 9007199254740992.0 * 4, std::nan(""), HUGE_VAL}) {
+    EXPECT_FALSE(ScientificDigits(v, 15, text, exponent)) << v;
+  }
+  EXPECT_FALSE(ScientificDigits(1.0, 18, text, exponent));
 }
 
 // The shortcut must give exactly what the printed digits give, for the

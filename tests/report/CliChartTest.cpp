@@ -11,6 +11,7 @@
 
 #include "bench/BenchRecords.h"
 #include "cli/Cli.h"
+#include "cli/CliTestFiles.h"
 #include "cli/HelperAnswers.h"
 #include "report/PdfPages.h"
 #include "report/ReportPdf.h"
@@ -20,23 +21,11 @@
 namespace kodra {
 namespace {
 
+using testing::CliRun;
 using testing::TempDir;
 
-template <class Record>
-std::string WriteRecord(const TempDir& dir, const std::string& name, const Record& r) {
-  const std::string path = dir.File(name);
-  testing::WriteBytes(path, std::string(reinterpret_cast<const char*>(&r), sizeof r));
-  return path;
-}
-
-struct CliRun {
-  int Status = 0;
-  std::string Out, Err;
-};
-
 CliRun InProcess(const std::vector<std::string>& args) {
-  cli::CliEnvironment env;
-  env.Now = [] { return ReportClock{"7/4/2024", "3:05:09 PM"}; };
+  cli::CliEnvironment env = testing::TestEnvironment();
   env.ReportPdf = ReportPdfBytes;
   env.ChartFile = [](const cli::ChartRequest& chart) -> Expected<std::string, std::string> {
     return cli::ChartFileBytes(chart);
@@ -47,34 +36,16 @@ CliRun InProcess(const std::vector<std::string>& args) {
       [](const cli::ComparisonRequest& comparison) -> Expected<std::string, std::string> {
     return cli::ComparisonPdfBytes(comparison);
   };
-  std::ostringstream o, e;
-  CliRun run;
-  run.Status = cli::RunCli(args, o, e, env);
-  run.Out = o.str();
-  run.Err = e.str();
-  return run;
-}
-
-QString Tool(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  EXPECT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << program.toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int Pages(const std::string& pdf) {
-  const QString info = Tool("pdfinfo", {QString::fromStdString(pdf)});
-  const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
-  return at < 0 ? -1 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+  return testing::RunToolIn(args, env);
 }
 
 TEST(CliChart, PicturesOfEachFileInTheOrderGiven) {
   TempDir dir("cli-chart");
-  const std::string pivot = WriteRecord(dir, "pivot.cpd", samples::SampleCenterPivot());
-  const std::string grid = WriteRecord(dir, "grid.ssd", samples::SampleSolidSet());
+  const std::string pivot =
+      testing::WriteRecordFile(dir, "pivot.cpd", samples::SampleCenterPivot());
+  const std::string grid = testing::WriteRecordFile(dir, "grid.ssd", samples::SampleSolidSet());
   auto empty = samples::EmptyPivot();
-  const std::string stopped = WriteRecord(dir, "empty.cpd", *empty);
+  const std::string stopped = testing::WriteRecordFile(dir, "empty.cpd", *empty);
 
   CliRun run =
       InProcess({"chart", pivot, stopped, grid, "--size", "640x480", "-o", dir.File("out")});
@@ -98,7 +69,7 @@ TEST(CliChart, PicturesOfEachFileInTheOrderGiven) {
 
   run = InProcess({"chart", pivot, "--format", "pdf", "-o", dir.File("c.pdf")});
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(Pages(dir.File("c.pdf")), 1);
+  EXPECT_EQ(testing::PdfPageCount(QString::fromStdString(dir.File("c.pdf"))), 1);
 }
 
 TEST(CliChart, OptionsThatDoNotGoTogether) {
@@ -123,8 +94,9 @@ TEST(CliChart, OptionsThatDoNotGoTogether) {
 TEST(CliChart, ReportPdfWithChartsHasTheReportPagesThenAChartPage) {
   // By the program itself, through its helper.
   TempDir dir("cli-chart-process");
-  const std::string pivot = WriteRecord(dir, "pivot.cpd", samples::SampleCenterPivot());
-  const std::string grid = WriteRecord(dir, "grid.ssd", samples::SampleSolidSet());
+  const std::string pivot =
+      testing::WriteRecordFile(dir, "pivot.cpd", samples::SampleCenterPivot());
+  const std::string grid = testing::WriteRecordFile(dir, "grid.ssd", samples::SampleSolidSet());
   for (const std::string& path : {pivot, grid}) {
     SCOPED_TRACE(path);
     const auto run = [&](QStringList extra, const std::string& out) {
@@ -138,15 +110,17 @@ TEST(CliChart, ReportPdfWithChartsHasTheReportPagesThenAChartPage) {
     };
     run({}, dir.File("plain.pdf"));
     run({"--charts"}, dir.File("charts.pdf"));
-    const int report = Pages(dir.File("plain.pdf"));
+    const int report = testing::PdfPageCount(QString::fromStdString(dir.File("plain.pdf")));
     ASSERT_GE(report, 1);
-    EXPECT_EQ(Pages(dir.File("charts.pdf")), report + 1);
+    EXPECT_EQ(testing::PdfPageCount(QString::fromStdString(dir.File("charts.pdf"))), report + 1);
     // The report's pages are the same text; the last page is the charts'.
     const QString n = QString::number(report);
-    EXPECT_EQ(Tool("pdftotext", {"-l", n, QString::fromStdString(dir.File("charts.pdf")), "-"}),
-              Tool("pdftotext", {QString::fromStdString(dir.File("plain.pdf")), "-"}));
-    const QString last = Tool("pdftotext", {"-f", QString::number(report + 1),
-                                            QString::fromStdString(dir.File("charts.pdf")), "-"});
+    EXPECT_EQ(testing::PdfTool("pdftotext",
+                               {"-l", n, QString::fromStdString(dir.File("charts.pdf")), "-"}),
+              testing::PdfTool("pdftotext", {QString::fromStdString(dir.File("plain.pdf")), "-"}));
+    const QString last = testing::PdfTool(
+        "pdftotext",
+        {"-f", QString::number(report + 1), QString::fromStdString(dir.File("charts.pdf")), "-"});
     EXPECT_TRUE(last.contains(QStringLiteral("Distribution of the Depth Caught")))
         << last.toStdString();
   }
@@ -161,10 +135,11 @@ TEST(CliCompare, PdfTheTablesPagesThenTheCharts) {
   TempDir dir("cli-compare-pdf");
   std::vector<std::string> files;
   for (std::uint32_t seed : {1u, 2u, 3u}) {
-    files.push_back(WriteRecord(dir, "year " + std::to_string(2022 + seed) + ".cpd",
-                                bench::BenchCenterPivot(40, seed)));
+    files.push_back(testing::WriteRecordFile(dir, "year " + std::to_string(2022 + seed) + ".cpd",
+                                             bench::BenchCenterPivot(40, seed)));
   }
-  files.insert(files.begin() + 1, WriteRecord(dir, "grid.ssd", samples::SampleSolidSet()));
+  files.insert(files.begin() + 1,
+               testing::WriteRecordFile(dir, "grid.ssd", samples::SampleSolidSet()));
   std::vector<std::string> args = {"compare"};
   args.insert(args.end(), files.begin(), files.end());
   const CliRun text = InProcess(args);
@@ -174,8 +149,8 @@ TEST(CliCompare, PdfTheTablesPagesThenTheCharts) {
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, text.Err);  // the grid left out, as the text says
   const QString pdf = QString::fromStdString(dir.File("compare.pdf"));
-  EXPECT_TRUE(Tool("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts")));
-  ASSERT_EQ(Pages(dir.File("compare.pdf")), 3);
+  EXPECT_TRUE(testing::PdfTool("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts")));
+  ASSERT_EQ(testing::PdfPageCount(pdf), 3);
   const QStringList pages = testing::PdfPageTexts(pdf, 3);
   EXPECT_TRUE(pages[0].startsWith(QStringLiteral("ComparisonofCenterPivotTests")));
   EXPECT_TRUE(pages[1].startsWith(QStringLiteral("=").repeated(80) +

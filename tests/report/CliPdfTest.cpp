@@ -11,6 +11,7 @@
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "cli/Cli.h"
+#include "report/PdfPages.h"
 #include "report/PrintRichText.h"
 #include "report/ReportColouring.h"
 #include "report/ReportFont.h"
@@ -42,14 +43,6 @@ int RunWithPdf(const std::vector<std::string>& args, std::string& out, std::stri
   return status;
 }
 
-QString Tool(const QString& program, const QStringList& arguments) {
-  QProcess p;
-  p.start(program, arguments);
-  EXPECT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << program.toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(CliPdf, TheReportWindowsPagesOnLetterPaper) {
   TempDir dir("cli-pdf");
   const std::string path = WriteSample(dir);
@@ -61,10 +54,10 @@ TEST(CliPdf, TheReportWindowsPagesOnLetterPaper) {
   ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
   testing::WriteBytes(dir.File("r.pdf"), pdf);
   const QString file = QString::fromStdString(dir.File("r.pdf"));
-  EXPECT_TRUE(Tool("pdfinfo", {file}).contains("612 x 792 pts"));
+  EXPECT_TRUE(testing::PdfTool("pdfinfo", {file}).contains("612 x 792 pts"));
   // Blanks aside (the PDF's text is read back as words), every line.
   auto solid = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
-  const QString pages = solid(Tool("pdftotext", {"-layout", file, "-"}));
+  const QString pages = solid(testing::PdfTool("pdftotext", {"-layout", file, "-"}));
   for (const QString& line : QString::fromStdString(text).split(QStringLiteral("\r\n"))) {
     if (line.trimmed().size() > 3) {
       EXPECT_TRUE(pages.contains(solid(line))) << line.toStdString();
@@ -73,7 +66,7 @@ TEST(CliPdf, TheReportWindowsPagesOnLetterPaper) {
   // The text starts one inch from the paper's left and top edges (the
   // report's first line is empty: its first word is a line of 9 points
   // Courier New lower).
-  const QString box = Tool("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
+  const QString box = testing::PdfTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"});
   static const QRegularExpression word(
       QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\""));
   double left = 1e9, top = 1e9;
@@ -101,7 +94,7 @@ TEST(CliPdf, TheProgramItselfWritesThePdf) {
   for (const char* name : {"out/pivot.cpd.pdf", "out/second.cpd.pdf"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(testing::ReadBytes(dir.File(name)).rfind("%PDF", 0), 0u);
-    EXPECT_TRUE(Tool("pdftotext", {QString::fromStdString(dir.File(name)), "-"})
+    EXPECT_TRUE(testing::PdfTool("pdftotext", {QString::fromStdString(dir.File(name)), "-"})
                     .contains(QStringLiteral("Center Pivot Water Application Uniformity Test")));
   }
 }

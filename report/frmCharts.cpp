@@ -213,29 +213,25 @@ void frmCharts::CopyCharts() {
 }
 
 void frmCharts::SaveAsPng() {
-  if (!view_->Charts()) return;
-  const QString name = AskFileName(*context_.Dialogs, context_.Show,
-                                   SaveAsRequest(QStringLiteral("Save Charts as PNG"), "png"));
-  if (name.isEmpty()) return;
-  const QByteArray png = ChartPng(*view_->Charts(), PictureSize());
-  if (png.isEmpty()) {
-    ShowFileSaveError(context_.Show);
-    return;
-  }
-  SaveWholeFile(name, png, context_.Show);
+  SaveChartsAs(QStringLiteral("Save Charts as PNG"), "png", ChartPng);
 }
 
 void frmCharts::SaveAsSvg() {
+  SaveChartsAs(QStringLiteral("Save Charts as SVG"), "svg", ChartSvg);
+}
+
+void frmCharts::SaveChartsAs(const QString& title, const char* extension,
+                             QByteArray (*make)(const TestCharts&, QSize)) {
   if (!view_->Charts()) return;
-  const QString name = AskFileName(*context_.Dialogs, context_.Show,
-                                   SaveAsRequest(QStringLiteral("Save Charts as SVG"), "svg"));
+  const QString name =
+      AskFileName(*context_.Dialogs, context_.Show, SaveAsRequest(title, extension));
   if (name.isEmpty()) return;
-  const QByteArray svg = ChartSvg(*view_->Charts(), PictureSize());
-  if (svg.isEmpty()) {
+  const QByteArray bytes = make(*view_->Charts(), PictureSize());
+  if (bytes.isEmpty()) {
     ShowFileSaveError(context_.Show);
     return;
   }
-  SaveWholeFile(name, svg, context_.Show);
+  SaveWholeFile(name, bytes, context_.Show);
 }
 
 void frmCharts::Print() {

@@ -63,6 +63,10 @@ class frmCharts : public QMainWindow {
   // The charts as a picture the size they are shown at (at least a
   // readable size), for the clipboard and the PNG and SVG files.
   QSize PictureSize() const;
+  // Asks for a name under `title` and saves the charts there as `make`
+  // writes them (PNG, SVG), telling the user when that fails.
+  void SaveChartsAs(const QString& title, const char* extension,
+                    QByteArray (*make)(const TestCharts&, QSize));
 
   WindowContext context_;
   ChartView* view_ = nullptr;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/reporttext/ReportText.h"
 #include "records/FieldText.h"
+#include "text/DigitPairs.h"
 #include "text/Numbers.h"
 #include "text/TextHelpers.h"
 
@@ -45,6 +47,24 @@ char* AppendColumns(std::string& text, const SolidSetGrid& grid) {
 
 // A whole number centred in `width` blanks at `column`.
 void PutCentredNumber(char* column, int number, std::size_t width) {
+  // Row and column numbers: up to three digits, written in place.
+  if (number >= 0 && number < 1000) {
+    const auto n = static_cast<unsigned>(number);
+    const std::size_t digits = n < 10 ? 1 : n < 100 ? 2 : 3;
+    if (digits <= width) {
+      char* const at = column + (width - digits + 1) / 2;
+      if (digits == 1) {
+        at[0] = static_cast<char>('0' + n);
+      } else if (digits == 2) {
+        std::memcpy(at, DigitPairs + 2 * n, 2);
+      } else {
+        const unsigned hundreds = n / 100;
+        at[0] = static_cast<char>('0' + hundreds);
+        std::memcpy(at + 1, DigitPairs + 2 * (n - 100 * hundreds), 2);
+      }
+      return;
+    }
+  }
   char digits[16];
   char* const end = digits + sizeof digits;
   const auto magnitude = static_cast<std::uint32_t>(number);

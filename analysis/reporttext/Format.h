@@ -194,6 +194,28 @@ char* WriteNearHalfBefore(char* end, double value, const NumberPattern& p, doubl
   return format_detail::WriteBefore(end, value, pattern, &shown);
 }
 
+namespace format_detail {
+
+// The hundredths of `x`, 100 times a float's magnitude (exact in a double)
+// below 4e9: the whole part, and one more from a half on.
+[[gnu::always_inline]] inline std::uint32_t RoundHundredths(double x) {
+  const auto whole = static_cast<std::uint32_t>(x);
+  return whole + (x - whole >= 0.5 ? 1 : 0);
+}
+
+// "0.00" of `hundredths`, ending just before `end`; returns where it begins.
+[[gnu::always_inline]] inline char* PutHundredthsBefore(char* end, std::uint32_t hundredths) {
+  const std::uint32_t units = hundredths / 100;
+  const std::uint32_t cents = hundredths - units * 100;
+  end -= 2;
+  std::memcpy(end, DigitPairs + 2 * cents, 2);
+  char* q = end - 1;
+  *q = '.';
+  return PutNumberBefore(q, units);
+}
+
+}  // namespace format_detail
+
 // "0.00" of a 32-bit float, as WriteFormattedBefore writes it, by a
 // shorter road: a float times 100 is exact in a double, and a float never
 // lies so near a half (without being one) that its 15-significant-digit
@@ -212,22 +234,24 @@ char* WriteNearHalfBefore(char* end, double value, const NumberPattern& p, doubl
     }
     return format_detail::WriteBefore(end, value, TwoDecimals, shown);
   }
-  const auto whole = static_cast<std::uint32_t>(x);
-  const std::uint32_t scaled = whole + (x - whole >= 0.5 ? 1 : 0);
+  const std::uint32_t scaled = format_detail::RoundHundredths(x);
   const bool negative = std::signbit(value) && scaled != 0;
   if (shown) {
     const double q = static_cast<double>(scaled) / 100;
     *shown = negative ? -q : q;
   }
-  const std::uint32_t units = scaled / 100;
-  const std::uint32_t cents = scaled - units * 100;
-  end -= 2;
-  std::memcpy(end, DigitPairs + 2 * cents, 2);
-  char* q = end - 1;
-  *q = '.';
-  q = PutNumberBefore(q, units);
+  char* q = format_detail::PutHundredthsBefore(end, scaled);
   if (negative) *--q = '-';
   return q;
+}
+
+// The same of a float from 0 up to 1e6 (not negative: a small negative
+// value's "0.00" comes from WriteHundredthsBefore), and its figure in
+// hundredths.
+[[gnu::always_inline]] inline char* WriteHundredthsBefore(char* end, float value,
+                                                          std::uint32_t& hundredths) {
+  hundredths = format_detail::RoundHundredths(double{value} * 100);
+  return format_detail::PutHundredthsBefore(end, hundredths);
 }
 
 // Format appended to `text`.

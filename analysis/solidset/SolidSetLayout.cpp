@@ -109,6 +109,7 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
   text.append(text, ruleStart, ruleLength);
   const std::size_t rowEndLength = CRLF.size() + 2 * ruleLength;
   const ColourBand band(results.AverageDepth);
+  const HundredthsBand cellBand(band);
 
   // A row of cells is put together in place: blanks for every cell, each
   // depth centred into its own. A cell that cannot be drawn (a point beyond
@@ -137,11 +138,11 @@ void DrawSolidSetLayout(const SolidSetRecord& record, const SolidSetResults& res
       char* const end = cell + FormattedRoom;
       const char* begin;
       ColourCode colour;
-      if (std::fabs(depth) < 1e6f) {
+      if (depth >= 0 && depth < 1e6f) {
         // Most depths: a figure whatever it rounds to.
-        double shown = 0;
-        begin = WriteHundredthsBefore(end, depth, &shown);
-        colour = band.Of(static_cast<float>(shown));
+        std::uint32_t hundredths;
+        begin = WriteHundredthsBefore(end, depth, hundredths);
+        colour = cellBand.Of(hundredths);
       } else {
         const LayoutCellFigure figure = CellFigureBefore(end, depth, band);
         if (figure.Error) EndMapAt(text, start, *figure.Error);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -109,6 +111,36 @@ TEST(ColourBand, GreenFromEightyToOneHundredTwentyPercentBothIncluded) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ColourBand(c.average).Of(c.value), c.colour) << c.value << " of " << c.average;
+  }
+}
+
+// A figure in hundredths takes the colour ColourBand gives it read back as a
+// float, every figure near each limit checked, for averages whose limits
+// fall on a hundredth, between two, where a float no longer tells
+// neighbouring hundredths apart, and none at all.
+TEST(HundredthsBand, ColoursAsTheBandColoursTheFigureReadBack) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float averages[] = {
+      1.25f, 1,    2.5f, 0.337f, 0.01f, 1e-6f, 0,   -1,
+      5e5f,  1e6f, 3e7f, 8e7f,   inf,   -inf,  nan, std::nextafter(1.0f, 2.0f)};
+  const auto shown = [](std::uint64_t h) {
+    return static_cast<float>(static_cast<double>(h) / 100);
+  };
+  for (const float average : averages) {
+    const ColourBand band(average);
+    const HundredthsBand hundredths(band);
+    for (const float limit : {band.Low(), band.High()}) {
+      const double centre = std::isfinite(limit) ? std::clamp(double{limit} * 100, 0.0, 4e9) : 0;
+      const auto from = static_cast<std::uint64_t>(std::max(0.0, centre - 2000));
+      for (std::uint64_t h = from; h <= from + 4000 && h <= 0xFFFFFFFFu; ++h) {
+        ASSERT_EQ(hundredths.Of(static_cast<std::uint32_t>(h)), band.Of(shown(h)))
+            << h << " hundredths of " << average;
+      }
+    }
+    for (const std::uint32_t h : {0u, 1u, 100u, 0xFFFFFFFFu}) {
+      EXPECT_EQ(hundredths.Of(h), band.Of(shown(h))) << h << " hundredths of " << average;
+    }
   }
 }
 

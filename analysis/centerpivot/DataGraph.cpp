@@ -155,16 +155,23 @@ GraphScale ComputeGraphScale(float largest) {
 namespace {
 
 // Characters of the bar for `value` on a chart `width` wide that ends at
-// `top`, halves to even. A value far beyond the top (or not a number) has
-// no bar worth drawing. Rounded as NearbyInt rounds, for a value known not
-// to be negative.
+// `top`, halves to even, as NearbyInt rounds. A value far beyond the top
+// (or not a number) has no bar worth drawing.
 std::size_t BarLength(int width, double value, double top) {
   const double x = value / top * width;
-  // 0 to 2,000,000 (not a number falls outside too): its whole number fits
-  // an int.
-  if (!(std::fabs(x - 1e6) <= 1e6)) return 0;
-  const auto n = static_cast<std::int32_t>((x + 0x1p52) - 0x1p52);
+  // Rounded to a whole number, halves to even, exactly for any x below
+  // 2^51 in size; a larger one (or not a number) falls outside the range
+  // below whatever it rounds to.
+  const double n = (x + 0x1p52) - 0x1p52;
   return n >= 1 && n <= 1000000 ? static_cast<std::size_t>(n) : 0;
+}
+
+// Appends a piece of gauge lines. Opaque to the optimizer, so that it does
+// not learn that a piece is at most 2 KB and copy it inline with a string
+// instruction (8 bytes a step): the library's copy takes it in vector
+// moves.
+[[gnu::noipa]] void AppendPiece(std::string& text, const char* piece, std::size_t size) {
+  text.append(piece, size);
 }
 
 // A gauge line longer than the piece's room for one, put together in
@@ -195,8 +202,7 @@ std::size_t BarLength(int width, double value, double top) {
   const ColourBand band(results.AverageDepth);
   // The gauge lines are most of the report's work: each is written in
   // place into a piece of text on the stack, appended whenever the next
-  // line might not fit. A piece of at most 2 KB is copied by plain vector
-  // moves rather than a string instruction.
+  // line might not fit.
   char piece[2048];
   std::size_t pieceStart = text.size();  // where the piece goes in the text
   std::size_t used = 0;
@@ -206,7 +212,7 @@ std::size_t BarLength(int width, double value, double top) {
     const std::size_t length = BarLength(GraphWidth, depth, top);
     const std::size_t barEnd = length > markEnd ? length : markEnd;
     if (barEnd > BarRoom) [[unlikely]] {
-      text.append(piece, used);
+      AppendPiece(text, piece, used);
       used = 0;
       *marks++ = {band.Of(depth), static_cast<int>(text.size() + BarColumn),
                   static_cast<int>(barEnd + 2)};
@@ -215,7 +221,7 @@ std::size_t BarLength(int width, double value, double top) {
       continue;
     }
     if (used > sizeof piece - GaugeLineRoom) {
-      text.append(piece, used);
+      AppendPiece(text, piece, used);
       pieceStart += used;
       used = 0;
     }
@@ -232,7 +238,7 @@ std::size_t BarLength(int width, double value, double top) {
                 static_cast<int>(barEnd + 2)};
     used += BarColumn + barEnd + 2;
   }
-  text.append(piece, used);
+  AppendPiece(text, piece, used);
 }
 
 }  // namespace

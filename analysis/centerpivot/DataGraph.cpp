@@ -88,9 +88,10 @@ static_assert(sizeof BlankColumns == BarColumn + 1);
 // The columns of a gauge line into line[0, BarColumn).
 [[gnu::always_inline]] inline void PutGaugeColumns(char* line, float footage, float depth) {
   std::memcpy(line, BlankColumns, BarColumn);
-  // Most distances are whole feet below 10,000 and most depths below 999
-  // inches: their texts fit their columns and are written straight into
-  // them. Others go through room of their own and are cut to the column.
+  // Most distances are whole feet below 10,000 and most depths from 0 up
+  // to 999 inches: their texts fit their columns and are written straight
+  // into them. Others go through room of their own and are cut to the
+  // column.
   if (footage >= 0 && footage < 10000 &&
       static_cast<float>(static_cast<std::int32_t>(footage)) == footage) {
     PutBelowTenThousandBefore(line + FootageColumn, static_cast<std::uint32_t>(footage));
@@ -102,9 +103,10 @@ static_assert(sizeof BlankColumns == BarColumn + 1);
                 FootageColumn);
   }
   char* const measured = line + FootageColumn + MeasuredColumn;
-  if (std::fabs(depth) < 999) {
+  if (depth >= 0 && depth < 999) {
     measured[-1] = ')';
-    WriteHundredthsBefore(measured - 1, depth, nullptr)[-1] = '(';
+    std::uint32_t hundredths;
+    WriteHundredthsBefore(measured - 1, depth, hundredths)[-1] = '(';
   } else {
     char room[FormattedRoom + 2];
     char* const end = room + sizeof room;

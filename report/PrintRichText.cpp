@@ -101,18 +101,6 @@ void KeepSectionsWhole(QTextDocument& document, qreal pageHeight) {
       KeepWhole(document, first, last, pageHeight);
     }
   }
-  // The sections marked as such, in the order of the text: a section moved
-  // to the next page moves the ones after it.
-  for (QTextBlock first = document.begin(); first.isValid();) {
-    const int section = first.blockFormat().intProperty(KeptSectionProperty);
-    QTextBlock last = first;
-    while (section != 0 && last.next().isValid() &&
-           last.next().blockFormat().intProperty(KeptSectionProperty) == section) {
-      last = last.next();
-    }
-    if (section != 0) KeepWhole(document, first, last, pageHeight);
-    first = last.next();
-  }
 }
 
 // Draws the lines whose tops lie on page `number` (from 0), each line on one
@@ -155,6 +143,22 @@ std::unique_ptr<QTextDocument> LaidOut(const QTextDocument& source, QPagedPaintD
 int PageCount(const QTextDocument& document, QPagedPaintDevice& device) {
   QSizeF page;
   return LaidOut(document, device, page)->pageCount();
+}
+
+LinesOnPage LinesOnPages(const QTextDocument& source, QPagedPaintDevice& device) {
+  QSizeF page;
+  const std::unique_ptr<QTextDocument> document = LaidOut(source, device, page);
+  LinesOnPage lines;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+    lines.OfParagraph.push_back(b.layout() ? b.layout()->lineCount() : 0);
+  }
+  const QTextBlock first = document->begin();
+  const qreal height = document->documentLayout()->blockBoundingRect(first).height();
+  if (height > 0 && !lines.OfParagraph.empty() && lines.OfParagraph.front() > 0) {
+    lines.PerPage =
+        static_cast<int>(std::floor(page.height() / (height / lines.OfParagraph.front())));
+  }
+  return lines;
 }
 
 bool PaintPages(const QTextDocument& source, QPagedPaintDevice& device, int fromPage, int toPage,

@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QPageLayout>
-#include <QTextFormat>
 #include <functional>
+#include <vector>
 
 #include "base/MessageBox.h"
 
@@ -19,13 +19,6 @@ class QTextDocument;
 namespace kodra {
 
 class DialogSeam;
-
-// A paragraph property for texts of other kinds than the report: the
-// paragraphs one after the other that carry the same number under it are
-// one section, which begins a page of its own when the page it would begin
-// on cannot hold it and one page can (a block of a table of tests, with its
-// heading).
-inline constexpr int KeptSectionProperty = QTextFormat::UserProperty + 16;
 
 // Pages of something else after the text's, painted by the same painter
 // on the same device (the charts after the report in a PDF file); each
@@ -43,6 +36,15 @@ bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, int fr
 // How many pages `document` takes on `device` as PaintPages lays it out
 // (without the pages after it); sets the margins as PaintPages does.
 int PageCount(const QTextDocument& document, QPagedPaintDevice& device);
+
+// How the lines of `document` fall on `device`'s pages as PaintPages lays
+// them out: how many lines each paragraph takes, and how many lines of the
+// height of its first paragraph's a page holds.
+struct LinesOnPage {
+  int PerPage = 0;
+  std::vector<int> OfParagraph;
+};
+LinesOnPage LinesOnPages(const QTextDocument& document, QPagedPaintDevice& device);
 
 // One print job of the whole text (or of the page range chosen in the
 // print dialog) on `printer`.

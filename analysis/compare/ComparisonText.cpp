@@ -92,26 +92,41 @@ std::string IdentityLine(const char* label, std::size_t first, std::size_t last,
   return Line(line);
 }
 
-std::string Block(const TestComparison& comparison, std::size_t first, std::size_t last) {
-  std::string text = TableRule + "\r\n";
-  text += IdentityLine("Figure", first, last, comparison,
-                       [](const ComparedTest& t) { return TestName(t); });
-  text += IdentityLine("Date of test", first, last, comparison,
-                       [](const ComparedTest& t) { return t.Identity.TestDate; });
-  text += TableThinRule + "\r\n";
+TableSection Block(const TestComparison& comparison, std::size_t first, std::size_t last) {
+  TableSection block;
+  block.OpeningRepeats = true;
+  block.Opening = TableRule + "\r\n";
+  block.Opening += IdentityLine("Figure", first, last, comparison,
+                                [](const ComparedTest& t) { return TestName(t); });
+  block.Opening += IdentityLine("Date of test", first, last, comparison,
+                                [](const ComparedTest& t) { return t.Identity.TestDate; });
+  block.Opening += TableThinRule + "\r\n";
+  std::vector<std::string>& results = block.Groups.emplace_back();
   for (int c = 0; c < ResultColumnCount; ++c) {
     const auto column = static_cast<ResultColumn>(c);
     if (!comparison.HasResult(column)) continue;
-    text += FigureLines(comparison, first, last, column, ResultMeaning(column), ResultValue,
-                        ResultChangeOf);
+    results.push_back(FigureLines(comparison, first, last, column, ResultMeaning(column),
+                                  ResultValue, ResultChangeOf));
   }
-  text += TableThinRule + "\r\n";
+  // The rule under the report's figures ends their group.
+  if (results.empty()) results.emplace_back();
+  results.back() += TableThinRule + "\r\n";
+  std::vector<std::string> additional;
   // The additional average is the report's average depth, shown above.
   for (int c = Average + 1; c < AdditionalColumnCount; ++c) {
     const auto column = static_cast<AdditionalColumn>(c);
     if (!comparison.HasAdditional(column)) continue;
-    text += FigureLines(comparison, first, last, column, AdditionalMeaning(column), AdditionalValue,
-                        AdditionalChangeOf);
+    additional.push_back(FigureLines(comparison, first, last, column, AdditionalMeaning(column),
+                                     AdditionalValue, AdditionalChangeOf));
+  }
+  if (!additional.empty()) block.Groups.push_back(std::move(additional));
+  return block;
+}
+
+std::string Joined(const TableSection& section) {
+  std::string text = section.Opening;
+  for (const std::vector<std::string>& group : section.Groups) {
+    for (const std::string& row : group) text += row;
   }
   return text;
 }
@@ -195,35 +210,47 @@ std::string TableChange(const FigureChange& change, int decimals) {
   return shown;
 }
 
-std::vector<std::string> ComparisonTableSections(const TestComparison& comparison) {
-  std::vector<std::string> sections;
-  std::string text =
+std::vector<TableSection> ComparisonTableParts(const TestComparison& comparison) {
+  std::vector<TableSection> sections;
+  TableSection& heading = sections.emplace_back();
+  heading.Opening =
       Line(comparison.Type == TestType::CenterPivot ? "Comparison of Center Pivot Tests"
                                                     : "Comparison of Solid Set Tests");
-  text += TableRule + "\r\n";
+  heading.Opening += TableRule + "\r\n";
+  std::vector<std::string>& identities = heading.Groups.emplace_back();
   for (const ComparedTest& test : comparison.Tests) {
-    text += Line(Padded(TestName(test), 9) + test.Identity.File +
-                 (&test == &comparison.Tests[comparison.Reference] ? "  (reference)" : ""));
+    std::string text =
+        Line(Padded(TestName(test), 9) + test.Identity.File +
+             (&test == &comparison.Tests[comparison.Reference] ? "  (reference)" : ""));
     text += Line("         Client: " + test.Identity.Client);
     text += Line("         Field: " + test.Identity.Field);
     text += Line("         Date of test: " + test.Identity.TestDate);
+    identities.push_back(std::move(text));
   }
-  sections.push_back(std::move(text));
   for (std::size_t first = 0; first < comparison.Tests.size(); first += TestsPerBlock) {
     sections.push_back(
         Block(comparison, first, std::min(comparison.Tests.size(), first + TestsPerBlock)));
   }
-  sections.back() += TableRule + "\r\n";
+  sections.back().Groups.back().back() += TableRule + "\r\n";
   if (!comparison.LeftOut.empty()) {
-    text = Line("Left out");
+    TableSection& leftOut = sections.emplace_back();
+    leftOut.Opening = Line("Left out");
+    std::vector<std::string>& tests = leftOut.Groups.emplace_back();
     for (const LeftOutTest& left : comparison.LeftOut) {
-      text += Line(Padded(TestName(left.Given), 9) + left.File);
-      text += Line("         " + left.Reason);
+      tests.push_back(Line(Padded(TestName(left.Given), 9) + left.File) +
+                      Line("         " + left.Reason));
     }
-    text += TableRule + "\r\n";
-    sections.push_back(std::move(text));
+    tests.back() += TableRule + "\r\n";
   }
   return sections;
+}
+
+std::vector<std::string> ComparisonTableSections(const TestComparison& comparison) {
+  std::vector<std::string> texts;
+  for (const TableSection& section : ComparisonTableParts(comparison)) {
+    texts.push_back(Joined(section));
+  }
+  return texts;
 }
 
 std::string ComparisonTable(const TestComparison& comparison) {

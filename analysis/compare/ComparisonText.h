@@ -15,9 +15,23 @@ namespace kodra {
 std::string CsvField(const std::string& text);
 
 std::string ComparisonTable(const TestComparison& comparison);
-// The same table in the pieces a page should not split: the heading with
-// the tests' identities, each block of tests (the last one with the
-// closing rule) and the tests left out, if any.
+
+// The same table in the pieces pages are made of. A section (the heading
+// with the tests' identities, a block of tests, the tests left out) opens
+// with its own lines, then its groups of rows: a block's report figures
+// and its additional figures; the heading's and the left out's one group.
+// A row (a test's identity, a figure's value and change lines) is never
+// split. A block's opening names its columns, so it heads every page the
+// block goes on over. Each text is CR LF ended lines; the last block ends
+// with the closing rule.
+struct TableSection {
+  std::string Opening;
+  bool OpeningRepeats = false;
+  std::vector<std::vector<std::string>> Groups;
+};
+std::vector<TableSection> ComparisonTableParts(const TestComparison& comparison);
+// Each section's text whole (what follows one after the other is the
+// table).
 std::vector<std::string> ComparisonTableSections(const TestComparison& comparison);
 std::string ComparisonCsv(const TestComparison& comparison);
 

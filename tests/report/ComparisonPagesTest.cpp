@@ -70,8 +70,8 @@ TEST(ComparisonPages, TwelvePivotsABlockOfFourTestsAPage) {
   // tests' identities (2 + 12 x 4 = 50 lines) leave 13 of the first page,
   // too few for a block of four tests (three rules, the heading and the
   // dates, then 9 report figures and 13 additional ones, each with its
-  // change: 49 lines): each block has a page of its own, its heading at
-  // the top.
+  // change: 49 lines), or for its heading and report figures (23 lines):
+  // each block has a page of its own, its heading at the top.
   EXPECT_TRUE(texts[0].startsWith(QStringLiteral("ComparisonofCenterPivotTests")));
   EXPECT_TRUE(texts[0].endsWith(
       QStringLiteral("Dateoftest:") +
@@ -107,6 +107,46 @@ TEST(ComparisonPages, TwelvePivotsABlockOfFourTestsAPage) {
   // in the upper half: not drawn down the whole page.
   EXPECT_LT(bounds[4].Bottom, 792 / 2);
   EXPECT_GT(bounds[4].Bottom, 72 + 0.6 * (612 - 2 * 72));
+}
+
+// Three or four pivots: the heading and the identities leave most of page
+// 1, which carries the block's report figures under them; the additional
+// figures go on over on page 2 under the block's heading again. On
+// Letter in portrait (63 lines) and in landscape (45 lines).
+TEST(ComparisonPages, PageOneCarriesTheTableUnderTheHeading) {
+  const struct {
+    std::size_t Tests;
+    QPageSize::PageSizeId Paper;
+    QPageLayout::Orientation Orientation;
+  } cases[] = {
+      {3, QPageSize::Letter, QPageLayout::Portrait},
+      {4, QPageSize::Letter, QPageLayout::Portrait},
+      {4, QPageSize::Letter, QPageLayout::Landscape},
+  };
+  TempDir dir("comparison-pages-first");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Tests) + " tests, " + QPageSize(c.Paper).name().toStdString() +
+                 (c.Orientation ? " landscape" : ""));
+    const Pivots pivots(c.Tests);
+    const QString pdf =
+        WritePdf(dir, "first.pdf",
+                 ComparisonPages(pivots.Comparison, pivots.Tests)
+                     .Pdf(QPageLayout(QPageSize(c.Paper), c.Orientation, QMarginsF())));
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    const QStringList texts = PdfPageTexts(pdf, 3);
+    QString heading = QStringLiteral("=").repeated(80) + QStringLiteral("Figure");
+    for (std::size_t t = 1; t <= c.Tests; ++t) heading += QStringLiteral("Test%1").arg(t);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("ComparisonofCenterPivotTests")));
+    const qsizetype table = texts[0].indexOf(heading);
+    EXPECT_GT(table, 0) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].mid(table).contains(QStringLiteral("Gauges40")));
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("-").repeated(80))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("Smallestdepth")));
+    EXPECT_TRUE(texts[1].startsWith(heading)) << texts[1].left(200).toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Smallestdepth")));
+    EXPECT_TRUE(texts[1].endsWith(QStringLiteral("=").repeated(80)));
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("DepthCaughtalongthePivot,TestbyTest")));
+  }
 }
 
 // A page range chosen in the print dialog: the charts' page is counted

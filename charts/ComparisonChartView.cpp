@@ -20,10 +20,14 @@ void ComparisonChartView::SetCharts(std::optional<ComparisonCharts> charts) {
   update();
 }
 
-void ComparisonChartView::KeepLeastHeight() {
+int ComparisonChartView::LeastHeight(int width) const {
   const double pt = logicalDpiY() / 72.0;
-  const double points = charts_ ? LeastComparisonHeight(*charts_, width() / pt) : 0;
-  setMinimumHeight(static_cast<int>(std::ceil(points * pt)));
+  const double points = charts_ ? LeastComparisonHeight(*charts_, width / pt) : 0;
+  return static_cast<int>(std::ceil(points * pt));
+}
+
+void ComparisonChartView::KeepLeastHeight() {
+  setMinimumHeight(LeastHeight(width()));
 }
 
 void ComparisonChartView::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,8 @@ class ComparisonChartView : public QWidget {
   const std::optional<ComparisonCharts>& Charts() const { return charts_; }
 
   QSize sizeHint() const override;
+  // The least height the charts can be drawn in at `width` pixels wide.
+  int LeastHeight(int width) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -87,6 +87,13 @@ frmCompareTests::frmCompareTests(WindowContext context, QWidget* parent)
 
   auto* central = new QWidget;
   auto* column = new QVBoxLayout(central);
+  // The menu bar above and the border under the pane part it from the rest
+  // already: half its margins above and below, the rest for the chart on a
+  // short screen.
+  QMargins margins = column->contentsMargins();
+  margins.setTop(margins.top() / 2);
+  margins.setBottom(margins.bottom() / 2);
+  column->setContentsMargins(margins);
 
   // The files, as many rows high as there are files (a few at least), with
   // the commands in one row under them.
@@ -326,7 +333,8 @@ void frmCompareTests::ShareRoom() {
   const int whole = topFor(table_->rowCount());
   const int first = std::min(whole, topFor(6));
   int top = std::clamp(room - chart_->sizeHint().height(), first, std::max(first, whole));
-  top = std::max(std::min(top, room - chart_->minimumHeight()), std::min(whole, topFor(4)));
+  const int least = chart_->LeastHeight(splitter_->width());
+  top = std::max(std::min(top, room - least), std::min(whole, topFor(4)));
   splitter_->setSizes({top, std::max(room - top, chartArea_->minimumHeight())});
 }
 
@@ -382,7 +390,7 @@ void frmCompareTests::ShowTable() {
            {&test.Identity.Client, &test.Identity.Field, &test.Identity.TestDate}) {
         if (!text->empty()) header += '\n' + FromRecordText(*text);
       }
-      if (&test == &c.Tests[c.Reference]) header += QStringLiteral("\n(reference)");
+      if (&test == &c.Tests[c.Reference]) header += QStringLiteral(" (reference)");
       headers << header;
     }
     table_->setHorizontalHeaderLabels(headers);

@@ -280,7 +280,8 @@ int FigureRowsShown(const QTableWidget& t) {
 // The list is as high as its files (three rows at least, six at most) and
 // the table shows its first rows at once (four where the chart would be
 // cut short otherwise), in the window as it opens at 100 % and as it fits
-// a 1920 x 1080 screen at 200 %, for pivots and grids.
+// a 1920 x 1080 screen at 200 %, for pivots and grids. The pivots' chart
+// is whole beside those rows on the whole of that screen.
 TEST(CompareTestsWindow, TheTableShowsItsFirstRowsBesideTheChart) {
   CompareFixture f;
   QStringList grids;
@@ -294,11 +295,14 @@ TEST(CompareTestsWindow, TheTableShowsItsFirstRowsBesideTheChart) {
     QSize Window;
     QStringList Files;
     int ListRows;
+    bool ChartWhole;  // drawn whole, not scrolled
   } cases[] = {
-      {{1000, 820}, pivots.mid(0, 2), 3},
-      {{1000, 820}, grids.mid(0, 5), 5},
-      {{960, 500}, pivots, 3},
-      {{960, 500}, grids, 6},
+      {{1000, 820}, pivots.mid(0, 2), 3, true},
+      {{1000, 820}, grids.mid(0, 5), 5, true},
+      {{960, 500}, pivots, 3, false},
+      {{960, 500}, grids, 6, false},
+      // The whole of a 1920 x 1080 screen at 200 %, below the menu bar.
+      {{960, 540}, pivots, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Window.height());
@@ -313,6 +317,9 @@ TEST(CompareTestsWindow, TheTableShowsItsFirstRowsBesideTheChart) {
     EXPECT_GE(FigureRowsShown(w.Table()), std::min(4, w.Table().rowCount()));
     EXPECT_TRUE(w.ChartView().isVisible());
     EXPECT_GE(w.ChartView().visibleRegion().boundingRect().height(), c.Window.height() / 4);
+    if (c.ChartWhole) {
+      EXPECT_EQ(w.ChartView().visibleRegion().boundingRect().height(), w.ChartView().height());
+    }
   }
 }
 
@@ -448,7 +455,9 @@ TEST(CompareTestsWindow, Screenshot) {
     grids << Q(file);
   }
   const std::pair<const char*, QStringList> shots[] = {
-      {"center-pivot", {Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2)), Q(f.Dir.File("orchard.ssd"))}},
+      {"center-pivot", {Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2))}},
+      {"center-pivot-left-out",
+       {Q(f.Pivot(0)), Q(f.Pivot(1)), Q(f.Pivot(2)), Q(f.Dir.File("orchard.ssd"))}},
       {"solid-set", grids},
   };
   for (const auto& [name, files] : shots) {

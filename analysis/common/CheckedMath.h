@@ -65,16 +65,45 @@ inline float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
+// Whether a sum of floats comes out exact in a double whatever the order
+// they are added in. Every float is a whole multiple of the step of the
+// smallest nonzero magnitude among them, and that step is more than 2^-24
+// of it. So when the largest magnitude is at most 2^20 times the smallest,
+// and there are fewer than 2^9 of them, every partial sum is a multiple of
+// that step below 2^53 steps: exact, in any order and of any of them.
+// Infinities and values that are not numbers are never exact.
+class ExactSumCheck {
+ public:
+  void Add(float value) {
+    const float magnitude = std::fabs(value);
+    if (magnitude != 0 && magnitude < smallest_) smallest_ = magnitude;
+    if (!(magnitude <= largest_)) largest_ = magnitude;
+  }
+  bool Exact(std::size_t count) const {
+    constexpr std::size_t MostExactCount = 512;
+    constexpr float MostExactSpread = 0x1p20f;
+    return count < MostExactCount && largest_ <= std::numeric_limits<float>::max() &&
+           (largest_ == 0 || largest_ <= double{smallest_} * MostExactSpread);
+  }
+
+ private:
+  float smallest_ = std::numeric_limits<float>::infinity();
+  float largest_ = 0;
+};
+
 // The sum of the `k` smallest values, added in ascending order (as after
 // sorting them all), for the low-quarter uniformity. `k` is clamped to the
-// number of values; the values must be numbers.
-// Most sums are exact in a double in any order, and are added as they
-// come; the others are sorted first.
+// number of values.
 double SumOfSmallest(std::vector<float> values, int k);
-// The same over values the caller no longer needs in their order: they are
-// reordered in place, without a copy.
+// The same over values the caller no longer needs in their order: they may
+// be reordered in place, without a copy.
 double SumOfSmallestInPlace(std::span<float> values, int k);
 // The same by a sort every time: slower, kept to check SumOfSmallest against.
 double SumOfSmallestInOrder(std::vector<float> values, int k);
+// The same by a selection of the k smallest, added as they come when
+// ExactSumCheck says they may be and sorted otherwise: the way for values
+// the radix sort does not take (more than a test holds, or one that is not
+// a number), kept callable to check the sort against.
+double SumOfSmallestBySelection(std::span<float> values, int k);
 
 }  // namespace kodra

@@ -1,12 +1,15 @@
 #include "analysis/figures/DepthFigures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "analysis/common/CheckedMath.h"
+#include "analysis/common/FloatOrder.h"
 
 namespace kodra {
 namespace {
@@ -63,7 +66,7 @@ std::optional<double> StatisticalUniformity(std::span<const float> depths, float
   return UniformityFromDeviation(StandardDeviation(depths, average), average);
 }
 
-std::optional<double> LowHalfDU(std::span<const float> depths, float average) {
+std::optional<double> LowHalfDUBySelection(std::span<const float> depths, float average) {
   if (depths.empty() || average <= 0 || !Usable(average)) return std::nullopt;
   const int k = DriestCount(depths.size(), 0.5);
   // The k driest in any order: their sum needs no sort.
@@ -73,6 +76,15 @@ std::optional<double> LowHalfDU(std::span<const float> depths, float average) {
   double sum = 0;
   for (auto it = driest.begin(); it != end; ++it) sum += *it;
   return IfFinite(sum / k / average * 100.0);
+}
+
+std::optional<double> LowHalfDU(std::span<const float> depths, float average) {
+  if (depths.empty() || average <= 0 || !Usable(average)) return std::nullopt;
+  const int k = DriestCount(depths.size(), 0.5);
+  // The selection's order only matters when the sum is not exact.
+  const std::optional<double> sum = ExactSumOfSmallest(depths, static_cast<std::size_t>(k));
+  if (!sum) return LowHalfDUBySelection(depths, average);
+  return IfFinite(*sum / k / average * 100.0);
 }
 
 std::optional<double> ChristiansenPercent(std::span<const double> depths) {
@@ -88,7 +100,14 @@ std::optional<double> ChristiansenPercent(std::span<const double> depths) {
 std::optional<double> MovingAverageCU(std::span<const float> depths) {
   const std::size_t n = depths.size();
   if (n == 0) return std::nullopt;
-  std::vector<double> smoothed(n);
+  // A test's gauges fit on the stack.
+  std::array<double, MostOrdered> room;
+  std::vector<double> more;
+  double* smoothed = room.data();
+  if (n > room.size()) {
+    more.resize(n);
+    smoothed = more.data();
+  }
   if (n == 1) {
     smoothed[0] = depths[0];
   } else {
@@ -98,7 +117,7 @@ std::optional<double> MovingAverageCU(std::span<const float> depths) {
       smoothed[i] = (double{depths[i - 1]} + depths[i] + depths[i + 1]) / 3;
     }
   }
-  return ChristiansenPercent(smoothed);
+  return ChristiansenPercent({smoothed, n});
 }
 
 namespace {
@@ -116,19 +135,25 @@ std::optional<double> TotalWeight(std::span<const float> depths, std::span<const
   return total;
 }
 
+// sum D S / `total`.
+std::optional<double> WeightedMean(std::span<const float> depths, std::span<const float> weights,
+                                   double total) {
+  double weighted = 0;
+  for (std::size_t i = 0; i < depths.size(); ++i) weighted += double{depths[i]} * weights[i];
+  return IfFinite(weighted / total);
+}
+
 }  // namespace
 
 std::optional<double> AreaWeightedAverage(std::span<const float> depths,
                                           std::span<const float> footages) {
   const std::optional<double> total = TotalWeight(depths, footages);
   if (!total) return std::nullopt;
-  double weighted = 0;
-  for (std::size_t i = 0; i < depths.size(); ++i) weighted += double{depths[i]} * footages[i];
-  return IfFinite(weighted / *total);
+  return WeightedMean(depths, footages, *total);
 }
 
-std::optional<double> AreaWeightedLowQuarterDU(std::span<const float> depths,
-                                               std::span<const float> footages) {
+std::optional<double> AreaWeightedLowQuarterDUBySort(std::span<const float> depths,
+                                                     std::span<const float> footages) {
   const std::optional<double> total = TotalWeight(depths, footages);
   const std::optional<double> average = AreaWeightedAverage(depths, footages);
   if (!total || !average || *average <= 0) return std::nullopt;
@@ -158,6 +183,37 @@ std::optional<double> AreaWeightedLowQuarterDU(std::span<const float> depths,
     const double part = std::min<double>(it->Weight, quarter - taken);
     taken += part;
     weighted += part * it->Depth;
+  }
+  return IfFinite(weighted / quarter / *average * 100.0);
+}
+
+std::optional<double> AreaWeightedLowQuarterDU(std::span<const float> depths,
+                                               std::span<const float> footages) {
+  const std::size_t n = depths.size();
+  // The gauges in the sort's order, and the weight of the driest half the
+  // same in any order (the selection's too) as its sum is exact.
+  std::array<std::uint16_t, MostOrdered> room;
+  const std::span<std::uint16_t> driest(room.data(), std::min(n, room.size()));
+  ExactSumCheck weights;
+  for (float w : footages) weights.Add(w);
+  if (n > room.size() || !weights.Exact(footages.size()) || !AscendingOrder(depths, driest)) {
+    return AreaWeightedLowQuarterDUBySort(depths, footages);
+  }
+  const std::optional<double> total = TotalWeight(depths, footages);
+  if (!total) return std::nullopt;
+  const std::optional<double> average = WeightedMean(depths, footages, *total);
+  if (!average || *average <= 0) return std::nullopt;
+  const double quarter = *total / 4;
+  std::size_t end = n / 2;
+  double halfWeight = 0;
+  for (std::size_t i = 0; i < end; ++i) halfWeight += footages[driest[i]];
+  if (halfWeight <= quarter) end = n;
+  double taken = 0, weighted = 0;
+  for (std::size_t i = 0; i < end && taken < quarter; ++i) {
+    const std::size_t gauge = driest[i];
+    const double part = std::min<double>(footages[gauge], quarter - taken);
+    taken += part;
+    weighted += part * depths[gauge];
   }
   return IfFinite(weighted / quarter / *average * 100.0);
 }

@@ -25,6 +25,10 @@ std::optional<double> UniformityFromDeviation(std::optional<double> s, float ave
 // The mean of the k driest over the average, x 100, with k = N / 2 rounded
 // halves to even and at least 1: counted as the low quarter counts its k.
 std::optional<double> LowHalfDU(std::span<const float> depths, float average);
+// The same by a selection of the k driest, added in the order it leaves
+// them: the way when their sum may not be exact, kept callable to check the
+// other against.
+std::optional<double> LowHalfDUBySelection(std::span<const float> depths, float average);
 
 // Christiansen's CU of a list about its own mean: 100 (1 - sum |d - mean| /
 // sum d). Empty for no depths or depths that sum to nothing.
@@ -47,6 +51,12 @@ std::optional<double> AreaWeightedAverage(std::span<const float> depths,
 // area-weighted average, x 100.
 std::optional<double> AreaWeightedLowQuarterDU(std::span<const float> depths,
                                                std::span<const float> footages);
+// The same by a selection of the driest half and a sort of it (of all,
+// when the half holds less than the quarter): the way when the depths
+// cannot be put in order or the weights' sums may not be exact, kept
+// callable to check the other against.
+std::optional<double> AreaWeightedLowQuarterDUBySort(std::span<const float> depths,
+                                                     std::span<const float> footages);
 
 // The potential efficiency of the low quarter: the low quarter's average
 // catch over the depth applied as the water application efficiency takes

@@ -1,11 +1,13 @@
 #include "analysis/figures/FigureObservations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/common/LowQuarter.h"
+#include "records/RecordLayout.h"
 
 namespace kodra {
 
@@ -97,7 +99,11 @@ std::optional<AfterRepairs> UniformityAfterRepairs(std::span<const float> depths
                                                    std::span<const ColourCode> bands,
                                                    float average) {
   if (depths.empty() || bands.empty() || !(average > 0)) return std::nullopt;
-  std::vector<float> repaired(depths.begin(), depths.end());
+  // More depths than a test holds give no low quarter.
+  std::array<float, MaxEntries> room;
+  if (depths.size() > room.size()) return std::nullopt;
+  const std::span<float> repaired(room.data(), depths.size());
+  std::copy(depths.begin(), depths.end(), repaired.begin());
   AfterRepairs result;
   for (std::size_t i = 0; i < repaired.size() && i < bands.size(); ++i) {
     if (bands[i] == ColourCode::Red || bands[i] == ColourCode::Blue) {
@@ -115,7 +121,7 @@ std::optional<AfterRepairs> UniformityAfterRepairs(std::span<const float> depths
   for (float d : repaired) deviation += std::fabs(d - double{mean});
   result.ChristiansenCU = (1.0 - deviation / sum) * 100.0;
   try {
-    result.LowQuarterDU = LowQuarterPercent(std::move(repaired), mean);
+    result.LowQuarterDU = LowQuarterPercentInPlace(repaired, mean);
   } catch (const AnalysisFailure&) {
     return std::nullopt;
   }

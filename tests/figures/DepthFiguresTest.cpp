@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "analysis/figures/DepthFigures.h"
@@ -136,6 +138,49 @@ TEST(DepthFigures, AreaWeightedLowQuarterTakesPartOfTheBoundaryGauge) {
   };
   for (const Case& c : cases) {
     ExpectFigure(AreaWeightedLowQuarterDU(c.depths, c.footages), c.expected, c.what);
+  }
+}
+
+// The figures that take the driest from the bucketed order or the exact
+// sum, held to the selection and sort they replace, bit for bit: ties
+// (readings to two decimals), zeros of both signs, one gauge, all alike,
+// an outlier, weights with zeros, ties and a wide spread, counts about the
+// halves' and quarters' edges.
+TEST(DepthFigures, DriestFiguresAgreeWithTheSelectionAndSort) {
+  struct Case {
+    std::vector<float> depths, footages;
+  };
+  std::vector<Case> cases = {
+      {{0.5f}, {100}},
+      {{0.4f, 0.4f, 0.4f, 0.4f}, {10, 20, 30, 40}},
+      {{0.0f, -0.0f, 0.5f, 0.0f}, {0, 50, 100, 150}},
+      {{0.3f, 0.3f, 0.1f, 0.3f, 0.1f, 0.2f}, {5, 5, 5, 5, 5, 5}},
+      {{0.4f, 0.41f, 0.39f, 1e6f, 0.4f, 0.38f}, {1, 2, 3, 4, 5, 6}},
+      {{0.4f, 0.5f, 0.6f, 0.7f}, {1e-30f, 1e10f, 1, 1}},
+      {{0.4f, std::nanf(""), 0.6f}, {1, 2, 3}},
+  };
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> depth(0.36f, 0.61f);
+  for (int n : {2, 3, 5, 7, 8, 9, 100, 101, 150, 299, 300}) {
+    Case c;
+    for (int i = 0; i < n; ++i) {
+      c.depths.push_back(depth(rng));
+      c.footages.push_back(static_cast<float>(i % 3 == 0 ? 0 : 4 * i + 13.5));
+    }
+    cases.push_back(c);
+    for (float& d : c.depths) d = std::round(d * 100) / 100;
+    cases.push_back(c);
+  }
+  const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b || (std::isnan(*a) && std::isnan(*b)));
+  };
+  for (const Case& c : cases) {
+    const float average = 0.45f;
+    EXPECT_PRED2(same, LowHalfDU(c.depths, average), LowHalfDUBySelection(c.depths, average))
+        << c.depths.size();
+    EXPECT_PRED2(same, AreaWeightedLowQuarterDU(c.depths, c.footages),
+                 AreaWeightedLowQuarterDUBySort(c.depths, c.footages))
+        << c.depths.size();
   }
 }
 

@@ -1,0 +1,187 @@
+#include "analysis/common/FloatOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "analysis/common/CheckedMath.h"
+
+namespace kodra {
+namespace {
+
+constexpr std::uint32_t SignBit = 0x80000000u;
+
+// A value and its position as one number in the order wanted: the float's
+// bits turned into an unsigned key in the float's order (negatives turned
+// over below the positives, -0 as 0), the position below them.
+std::uint64_t KeyOf(float value, std::size_t position) {
+  auto bits = std::bit_cast<std::uint32_t>(value);
+  if (bits == SignBit) bits = 0;
+  const std::uint32_t key = (bits & SignBit) != 0 ? ~bits : bits | SignBit;
+  return (std::uint64_t{key} << 16) | position;
+}
+
+// Sorts the keys of one bucket: most hold one or two.
+void SortBucket(std::uint64_t* first, std::uint64_t* last) {
+  constexpr std::ptrdiff_t FewKeys = 12;
+  if (last - first > FewKeys) {
+    std::sort(first, last);
+    return;
+  }
+  for (std::uint64_t* i = first + 1; i < last; ++i) {
+    const std::uint64_t key = *i;
+    std::uint64_t* j = i;
+    for (; j > first && key < j[-1]; --j) *j = j[-1];
+    *j = key;
+  }
+}
+
+// The bucket of each value, 0 to n - 1, by its place between `low` and
+// `high` (which differ). The bucket never decreases with the value: each
+// step of its reckoning keeps the order, rounding included.
+void FillBuckets(std::span<const float> values, float low, float high, std::uint16_t* bucket) {
+  const std::size_t n = values.size();
+  const double scale = static_cast<double>(n) / (double{high} - double{low});
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto b = static_cast<std::size_t>((double{values[i]} - low) * scale);
+    bucket[i] = static_cast<std::uint16_t>(std::min(b, n - 1));
+  }
+}
+
+// The smallest and largest of some values, and what ExactSumCheck needs of
+// them, found in four lanes at once: one lane's comparisons wait on each
+// other.
+struct Spread {
+  float Low = std::numeric_limits<float>::infinity();
+  float High = -std::numeric_limits<float>::infinity();
+  float LeastMagnitude = std::numeric_limits<float>::infinity();  // of those not zero
+  float MostMagnitude = 0;
+  bool Numbers = true;
+
+  void Add(float v) {
+    Numbers &= v == v;
+    Low = v < Low ? v : Low;
+    High = v > High ? v : High;
+    const float m = std::fabs(v);
+    const float nonzero = m != 0 ? m : std::numeric_limits<float>::infinity();
+    LeastMagnitude = nonzero < LeastMagnitude ? nonzero : LeastMagnitude;
+    MostMagnitude = m > MostMagnitude ? m : MostMagnitude;
+  }
+  void Join(const Spread& o) {
+    Numbers &= o.Numbers;
+    Low = std::min(Low, o.Low);
+    High = std::max(High, o.High);
+    LeastMagnitude = std::min(LeastMagnitude, o.LeastMagnitude);
+    MostMagnitude = std::max(MostMagnitude, o.MostMagnitude);
+  }
+  // ExactSumCheck's rule, with no value that is not a number.
+  bool Exact(std::size_t count) const {
+    ExactSumCheck check;
+    check.Add(LeastMagnitude <= std::numeric_limits<float>::max() ? LeastMagnitude : 0);
+    check.Add(MostMagnitude);
+    return Numbers && check.Exact(count);
+  }
+};
+
+Spread SpreadOf(std::span<const float> values) {
+  Spread lanes[4];
+  const std::size_t n = values.size();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    lanes[0].Add(values[i]);
+    lanes[1].Add(values[i + 1]);
+    lanes[2].Add(values[i + 2]);
+    lanes[3].Add(values[i + 3]);
+  }
+  for (; i < n; ++i) lanes[0].Add(values[i]);
+  lanes[0].Join(lanes[1]);
+  lanes[2].Join(lanes[3]);
+  lanes[0].Join(lanes[2]);
+  return lanes[0];
+}
+
+// The sum of values[i] x weight[i] (each weight 0 or 1), in four sums at
+// once: for sums that are exact in any order.
+template <class Weight>
+double ExactWeightedSum(const float* values, std::size_t n, Weight weight) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    s0 += double{values[i]} * weight(i);
+    s1 += double{values[i + 1]} * weight(i + 1);
+    s2 += double{values[i + 2]} * weight(i + 2);
+    s3 += double{values[i + 3]} * weight(i + 3);
+  }
+  for (; i < n; ++i) s0 += double{values[i]} * weight(i);
+  return (s0 + s1) + (s2 + s3);
+}
+
+}  // namespace
+
+std::optional<double> ExactSumOfSmallest(std::span<const float> values, std::size_t k) {
+  const std::size_t n = values.size();
+  if (n > MostOrdered) return std::nullopt;
+  k = std::min(k, n);
+  const Spread spread = SpreadOf(values);
+  if (!spread.Exact(n)) return std::nullopt;
+  const auto all = [](std::size_t) { return 1.0; };
+  if (k == n || spread.Low == spread.High) return ExactWeightedSum(values.data(), k, all);
+  std::array<std::uint16_t, MostOrdered> bucket;
+  FillBuckets(values, spread.Low, spread.High, bucket.data());
+  std::array<std::uint16_t, MostOrdered> count{};
+  for (std::size_t i = 0; i < n; ++i) ++count[bucket[i]];
+  // The bucket that holds the k-th smallest: those in the buckets before it
+  // are all among the k, the rest of the k are its smallest.
+  std::size_t edge = 0, below = 0;
+  while (below + count[edge] < k) below += count[edge++];
+  const double inBuckets = ExactWeightedSum(
+      values.data(), n, [&](std::size_t i) { return bucket[i] < edge ? 1.0 : 0.0; });
+  std::array<float, MostOrdered> onEdge;
+  std::size_t m = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    onEdge[m] = values[i];
+    m += bucket[i] == edge;
+  }
+  const std::size_t rest = k - below;
+  std::nth_element(onEdge.begin(), onEdge.begin() + static_cast<std::ptrdiff_t>(rest),
+                   onEdge.begin() + static_cast<std::ptrdiff_t>(m));
+  return inBuckets + ExactWeightedSum(onEdge.data(), rest, all);
+}
+
+bool AscendingOrder(std::span<const float> values, std::span<std::uint16_t> order) {
+  const std::size_t n = values.size();
+  if (n > MostOrdered || order.size() != n) return false;
+  if (n == 0) return true;
+  const Spread spread = SpreadOf(values);
+  if (!spread.Numbers) return false;
+  const float low = spread.Low, high = spread.High;
+  std::array<std::uint64_t, MostOrdered> sorted;
+  const double range = double{high} - double{low};
+  if (range == 0) {
+    // All the same: in their order.
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint16_t>(i);
+    return true;
+  }
+  if (!std::isfinite(range)) {
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = KeyOf(values[i], i);
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n));
+  } else {
+    std::array<std::uint16_t, MostOrdered> bucket;
+    FillBuckets(values, low, high, bucket.data());
+    std::array<std::uint16_t, MostOrdered + 1> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[bucket[i] + 1];
+    for (std::size_t b = 1; b <= n; ++b) start[b] += start[b - 1];
+    std::array<std::uint16_t, MostOrdered> next;
+    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n), next.begin());
+    for (std::size_t i = 0; i < n; ++i) sorted[next[bucket[i]]++] = KeyOf(values[i], i);
+    for (std::size_t b = 0; b < n; ++b) {
+      if (start[b + 1] - start[b] > 1) SortBucket(&sorted[start[b]], &sorted[start[b + 1]]);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint16_t>(sorted[i] & 0xFFFF);
+  return true;
+}
+
+}  // namespace kodra

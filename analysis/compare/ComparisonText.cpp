@@ -1,5 +1,6 @@
 #include "analysis/compare/ComparisonText.h"
 
+#include <array>
 #include <cstdio>
 
 namespace kodra {
@@ -43,29 +44,78 @@ std::string TestName(const ComparedTest& test) {
   return TestName(test.Given);
 }
 
-// One figure's value line and change line for the tests of one block.
-template <typename Column>
+// One figure's value line and change line for the tests of one block:
+// `value(t)` and `change(t)` of the test at `t` among the compared.
+template <typename Value, typename Change>
 std::string FigureLines(const TestComparison& comparison, std::size_t first, std::size_t last,
-                        Column c, const FigureMeaning& meaning,
-                        const std::optional<Figure>& (*value)(const ComparedTest&, Column),
-                        const FigureChange& (*change)(const ComparedTest&, Column)) {
+                        const FigureMeaning& meaning, Value value, Change change) {
   std::string values = Padded(meaning.Label, LabelWidth) + Padded(meaning.Unit, UnitWidth);
   std::string changes = Padded("  change", LabelWidth + UnitWidth);
   bool anyChange = false;
   for (std::size_t t = first; t < last; ++t) {
-    const ComparedTest& test = comparison.Tests[t];
-    const std::optional<Figure>& v = value(test, c);
+    const std::optional<Figure>& v = value(t);
     values += ' ';
     values += RightAligned(v ? TableValue(*v, meaning.Decimals) : "", CellWidth);
     std::string changeText;
     if (t != comparison.Reference) {
-      changeText = TableChange(change(test, c), meaning.Decimals);
+      changeText = TableChange(change(t), meaning.Decimals);
       anyChange = anyChange || !changeText.empty();
     }
     changes += ' ';
     changes += RightAligned(changeText, CellWidth);
   }
   return Line(values) + (anyChange ? Line(changes) : "");
+}
+
+template <typename Column>
+std::string FigureLines(const TestComparison& comparison, std::size_t first, std::size_t last,
+                        Column c, const FigureMeaning& meaning,
+                        const std::optional<Figure>& (*value)(const ComparedTest&, Column),
+                        const FigureChange& (*change)(const ComparedTest&, Column)) {
+  return FigureLines(
+      comparison, first, last, meaning,
+      [&](std::size_t t) -> const std::optional<Figure>& { return value(comparison.Tests[t], c); },
+      [&](std::size_t t) -> const FigureChange& { return change(comparison.Tests[t], c); });
+}
+
+// The gauges below, within and above the band as shares of the gauges
+// counted in the three: between tests of different gauge counts the
+// counts' changes say more of the counts than of the uniformity.
+constexpr AdditionalColumn BandColumns[] = {BelowBand, WithinBand, AboveBand};
+constexpr FigureMeaning ShareMeanings[] = {
+    {"Share below the band", "%", Better::Lower, 1},
+    {"Share within the band", "%", Better::Higher, 1},
+    {"Share above the band", "%", Better::Lower, 1},
+};
+struct BandShares {
+  std::vector<std::array<std::optional<Figure>, 3>> Values;
+  std::vector<std::array<FigureChange, 3>> Changes;
+};
+
+BandShares SharesOfTheBand(const TestComparison& comparison) {
+  BandShares shares;
+  for (const ComparedTest& test : comparison.Tests) {
+    std::array<std::optional<Figure>, 3>& values = shares.Values.emplace_back();
+    double counted = 0;
+    for (AdditionalColumn c : BandColumns) {
+      if (!test.Additional[c]) return {};
+      counted += test.Additional[c]->Value;
+    }
+    for (std::size_t b = 0; b < 3; ++b) {
+      if (counted > 0) {
+        values[b] = Figure{Figure::Double, 100 * test.Additional[BandColumns[b]]->Value / counted};
+      }
+    }
+  }
+  for (const std::array<std::optional<Figure>, 3>& values : shares.Values) {
+    std::array<FigureChange, 3>& changes = shares.Changes.emplace_back();
+    for (std::size_t b = 0; b < 3; ++b) {
+      changes[b].Change = FigureDifference(values[b], shares.Values[comparison.Reference][b]);
+      changes[b].Verdict =
+          VerdictOf(changes[b].Change, ShareMeanings[b].Direction, ShareMeanings[b].Decimals);
+    }
+  }
+  return shares;
 }
 
 const std::optional<Figure>& ResultValue(const ComparedTest& test, ResultColumn c) {
@@ -92,7 +142,8 @@ std::string IdentityLine(const char* label, std::size_t first, std::size_t last,
   return Line(line);
 }
 
-TableSection Block(const TestComparison& comparison, std::size_t first, std::size_t last) {
+TableSection Block(const TestComparison& comparison, const BandShares& shares, std::size_t first,
+                   std::size_t last) {
   TableSection block;
   block.OpeningRepeats = true;
   block.Opening = TableRule + "\r\n";
@@ -118,6 +169,12 @@ TableSection Block(const TestComparison& comparison, std::size_t first, std::siz
     if (!comparison.HasAdditional(column)) continue;
     additional.push_back(FigureLines(comparison, first, last, column, AdditionalMeaning(column),
                                      AdditionalValue, AdditionalChangeOf));
+  }
+  for (std::size_t b = 0; !shares.Values.empty() && b < 3; ++b) {
+    additional.push_back(FigureLines(
+        comparison, first, last, ShareMeanings[b],
+        [&](std::size_t t) -> const std::optional<Figure>& { return shares.Values[t][b]; },
+        [&](std::size_t t) -> const FigureChange& { return shares.Changes[t][b]; }));
   }
   if (!additional.empty()) block.Groups.push_back(std::move(additional));
   return block;
@@ -227,9 +284,10 @@ std::vector<TableSection> ComparisonTableParts(const TestComparison& comparison)
     text += Line("         Date of test: " + test.Identity.TestDate);
     identities.push_back(std::move(text));
   }
+  const BandShares shares = SharesOfTheBand(comparison);
   for (std::size_t first = 0; first < comparison.Tests.size(); first += TestsPerBlock) {
     sections.push_back(
-        Block(comparison, first, std::min(comparison.Tests.size(), first + TestsPerBlock)));
+        Block(comparison, shares, first, std::min(comparison.Tests.size(), first + TestsPerBlock)));
   }
   sections.back().Groups.back().back() += TableRule + "\r\n";
   if (!comparison.LeftOut.empty()) {

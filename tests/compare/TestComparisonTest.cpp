@@ -163,6 +163,44 @@ TEST(ComparisonTable, EightyColumnsFourTestsABlock) {
   EXPECT_EQ(withLeftOut[2].rfind("Left out\r\n", 0), 0u);
 }
 
+// Between grids of 4 and 8 cans the counts beside the band change with
+// the cans alone: two of four cans below the band (40 mL against a mean of
+// 50) and four of eight read "+2 worse", though half of each grid is
+// below. The shares after the counts say so: 50.0 % against 50.0 %, no
+// change. Against the new nozzles' grid (45, 50, 50, 55: all four within),
+// the share within rises 50 points.
+TEST(ComparisonTable, SharesOfTheBandAfterItsCounts) {
+  ThreeTests t;
+  SolidSetRecord wide = samples::SampleSolidSet({40, 40, 40, 40, 60, 60, 60, 60}, 4, 2);
+  const std::vector<TestToCompare> tests = {
+      {"2024.ssd", &t.Before, {}}, {"wide.ssd", &wide, {}}, {"2025.ssd", &t.After, {}}};
+  std::string why;
+  const std::optional<TestComparison> c = CompareTests(tests, 0, NoBoxes, why);
+  ASSERT_TRUE(c) << why;
+  const std::string table = ComparisonTable(*c);
+  const std::string counts =
+      "Below the band        gauges            2            4            0\r\n"
+      "  change                                      +2 worse    -2 better\r\n"
+      "Within the band       gauges            2            4            4\r\n"
+      "  change                                     +2 better    +2 better\r\n"
+      "Above the band        gauges            0            0            0\r\n"
+      "  change                                            +0           +0\r\n";
+  const std::string shares =
+      "Share below the band  %              50.0         50.0          0.0\r\n"
+      "  change                                          +0.0 -50.0 better\r\n"
+      "Share within the band %              50.0         50.0        100.0\r\n"
+      "  change                                          +0.0 +50.0 better\r\n"
+      "Share above the band  %               0.0          0.0          0.0\r\n"
+      "  change                                          +0.0         +0.0\r\n" +
+      std::string(80, '=') + "\r\n";
+  const std::size_t countsAt = table.find(counts);
+  ASSERT_NE(countsAt, std::string::npos) << table;
+  const std::size_t sharesAt = table.find(shares);
+  ASSERT_NE(sharesAt, std::string::npos) << table;
+  EXPECT_GT(sharesAt, countsAt);
+  EXPECT_EQ(table.size(), sharesAt + shares.size());  // the table's last rows
+}
+
 // What a spreadsheet pastes: the figures of the two grids above at the
 // table's decimals (depths 0.2506377 in, 0.8 and 1.2 of it before, 0.9 and
 // 1.1 after; the standard deviations 0.0579 and 0.0205 in; the scheduling

@@ -69,8 +69,9 @@ TEST(ComparisonPages, TwelvePivotsABlockOfFourTestsAPage) {
   // A Letter page holds 63 lines of 9 points. The heading and the twelve
   // tests' identities (2 + 12 x 4 = 50 lines) leave 13 of the first page,
   // too few for a block of four tests (three rules, the heading and the
-  // dates, then 9 report figures and 13 additional ones, each with its
-  // change: 49 lines), or for its heading and report figures (23 lines):
+  // dates, then 9 report figures and 16 additional ones with the band's
+  // shares, each with its change: 55 lines), or for its heading and report
+  // figures (23 lines):
   // each block has a page of its own, its heading at the top.
   EXPECT_TRUE(texts[0].startsWith(QStringLiteral("ComparisonofCenterPivotTests")));
   EXPECT_TRUE(texts[0].endsWith(

@@ -120,18 +120,11 @@ struct FileDone {
 };
 
 void WriteMarks(JsonWriter& json, const std::vector<ColourMark>& marks) {
-  json.BeginArray();
-  for (const ColourMark& m : marks) {
-    json.BeginObject();
-    json.Key("code");
-    json.Int(static_cast<int>(m.Code));
-    json.Key("start");
-    json.Int(m.Start);
-    json.Key("length");
-    json.Int(m.Length);
-    json.EndObject();
-  }
-  json.EndArray();
+  constexpr std::array<std::string_view, 3> Members = {"code", "start", "length"};
+  json.IntObjects(Members, marks.size(), [&](std::size_t i) {
+    const ColourMark& m = marks[i];
+    return std::array<long long, 3>{static_cast<int>(m.Code), m.Start, m.Length};
+  });
 }
 
 void WriteMessages(JsonWriter& json, const std::vector<LoggedMessage>& messages) {

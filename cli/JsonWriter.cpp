@@ -1,6 +1,10 @@
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "text/Win1252.h"
 
@@ -29,6 +33,76 @@ void AppendEscaped(std::string& out, unsigned char b) {
   out.append(code, sizeof code);
 }
 
+// Of eight bytes (the first in the lowest bits), the top bit of each that
+// needs more than copying: not ASCII, a control character, a quote or a
+// backslash. The test for a byte below n, (w - n) & ~w, can only mark
+// wrongly a byte above one it marks rightly, as a borrow runs upwards: the
+// lowest mark is always the first such byte.
+static_assert(std::endian::native == std::endian::little,
+              "eight bytes are read with the first in the lowest bits");
+std::uint64_t NotPlainMarks(std::uint64_t w) {
+  constexpr std::uint64_t Ones = 0x0101010101010101u;
+  constexpr std::uint64_t Tops = 0x8080808080808080u;
+  const std::uint64_t quote = w ^ (Ones * '"');
+  const std::uint64_t backslash = w ^ (Ones * '\\');
+  const std::uint64_t below =
+      ((w - Ones * 0x20) & ~w) | ((quote - Ones) & ~quote) | ((backslash - Ones) & ~backslash);
+  return (below | w) & Tops;
+}
+
+bool PlainWord(std::uint64_t w) {
+  return NotPlainMarks(w) == 0;
+}
+
+// `b` (not plain, below 0x80) as JSON writes it, at p; returns its end.
+char* PutEscaped(char* p, unsigned char b) {
+  char second = 0;
+  switch (b) {
+    case '"': second = '"'; break;
+    case '\\': second = '\\'; break;
+    case '\b': second = 'b'; break;
+    case '\f': second = 'f'; break;
+    case '\n': second = 'n'; break;
+    case '\r': second = 'r'; break;
+    case '\t': second = 't'; break;
+    default: break;
+  }
+  *p++ = '\\';
+  if (second != 0) {
+    *p++ = second;
+    return p;
+  }
+  const char code[] = {'u', '0', '0', Hex[b >> 4], Hex[b & 0xF]};
+  return std::copy(code, code + sizeof code, p);
+}
+
+// A code point below 0x10000 in UTF-8 at p; returns its end.
+char* PutUtf8(char* p, char32_t c) {
+  if (c < 0x80) {
+    *p++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return p;
+}
+
+// How many of the bytes from `from` are plain (IsPlain), eight at a time.
+std::size_t PlainRun(std::string_view s, std::size_t from) {
+  std::size_t i = from;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    if (!PlainWord(w)) break;
+  }
+  while (i < s.size() && IsPlain(static_cast<unsigned char>(s[i]))) ++i;
+  return i - from;
+}
+
 bool IsValidUtf8(std::string_view s) {
   std::size_t pos = 0;
   while (pos < s.size()) {
@@ -44,9 +118,25 @@ bool IsValidUtf8(std::string_view s) {
 
 }  // namespace
 
+bool JsonWriter::IsPlainKey(std::string_view key) {
+  return PlainRun(key, 0) == key.size();
+}
+
+char* JsonWriter::Grow(std::size_t n) {
+  const std::size_t at = out_.size();
+  out_.resize(at + n);
+  return out_.data() + at;
+}
+
+std::size_t JsonWriter::Indent() const {
+  return static_cast<std::size_t>(2 * (depth_ + static_cast<int>(levels_.size())));
+}
+
 void JsonWriter::NewLine() {
-  out_ += '\n';
-  out_.append(static_cast<std::size_t>(2 * (depth_ + static_cast<int>(levels_.size()))), ' ');
+  const std::size_t indent = Indent();
+  char* p = Grow(1 + indent);
+  *p = '\n';
+  std::memset(p + 1, ' ', indent);
 }
 
 void JsonWriter::BeforeValue() {
@@ -59,11 +149,24 @@ void JsonWriter::BeforeValue() {
 
 void JsonWriter::Key(std::string_view key) {
   Level& object = levels_.back();
-  if (!object.Empty) out_ += ',';
+  const bool first = object.Empty;
   object.Empty = false;
-  NewLine();
-  AppendQuoted(key);
-  out_ += ": ";
+  if (!IsPlainKey(key)) {
+    if (!first) out_ += ',';
+    NewLine();
+    AppendQuoted(key);
+    out_ += ": ";
+    return;
+  }
+  // The comma, the line, the quoted key and its colon in one piece.
+  const std::size_t indent = Indent();
+  char* p = Grow((first ? 0 : 1) + 1 + indent + key.size() + 4);
+  if (!first) *p++ = ',';
+  *p++ = '\n';
+  p = std::fill_n(p, indent, ' ');
+  *p++ = '"';
+  p = std::copy(key.begin(), key.end(), p);
+  std::memcpy(p, "\": ", 3);
 }
 
 void JsonWriter::BeginObject() {
@@ -81,11 +184,15 @@ void JsonWriter::BeginArray() {
 void JsonWriter::Close(char bracket) {
   const bool empty = levels_.back().Empty;
   levels_.pop_back();
-  if (!empty) {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(2 * (depth_ + static_cast<int>(levels_.size()))), ' ');
+  if (empty) {
+    out_ += bracket;
+    return;
   }
-  out_ += bracket;
+  const std::size_t indent = Indent();
+  char* p = Grow(1 + indent + 1);
+  *p = '\n';
+  std::memset(p + 1, ' ', indent);
+  p[1 + indent] = bracket;
 }
 
 void JsonWriter::EndObject() {
@@ -102,6 +209,14 @@ void JsonWriter::String(std::string_view utf8) {
 }
 
 void JsonWriter::AppendQuoted(std::string_view utf8) {
+  if (PlainRun(utf8, 0) == utf8.size()) {
+    // Nothing to escape, nothing beyond ASCII: most keys and values.
+    char* p = Grow(utf8.size() + 2);
+    *p = '"';
+    std::memcpy(p + 1, utf8.data(), utf8.size());
+    p[utf8.size() + 1] = '"';
+    return;
+  }
   if (!IsValidUtf8(utf8)) {
     // A path given on the command line may be any bytes.
     out_ += nlohmann::ordered_json(std::string(utf8))
@@ -111,10 +226,9 @@ void JsonWriter::AppendQuoted(std::string_view utf8) {
   out_ += '"';
   std::size_t i = 0;
   while (i < utf8.size()) {
-    std::size_t run = i;
-    while (run < utf8.size() && (IsPlain(static_cast<unsigned char>(utf8[run])) ||
-                                 static_cast<unsigned char>(utf8[run]) >= 0x80)) {
-      ++run;
+    std::size_t run = i + PlainRun(utf8, i);
+    while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) >= 0x80) {
+      run += 1 + PlainRun(utf8, run + 1);
     }
     out_.append(utf8.data() + i, run - i);
     if (run == utf8.size()) break;
@@ -127,19 +241,41 @@ void JsonWriter::AppendQuoted(std::string_view utf8) {
 void JsonWriter::Win1252String(std::string_view bytes) {
   BeforeValue();
   out_ += '"';
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    std::size_t run = i;
-    while (run < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[run]))) ++run;
-    out_.append(bytes.data() + i, run - i);
-    if (run == bytes.size()) break;
-    const auto b = static_cast<unsigned char>(bytes[run]);
-    if (b >= 0x80) {
-      AppendUtf8(out_, Win1252CodePoint(b));
-    } else {
-      AppendEscaped(out_, b);
+  // A piece at a time into room for its worst (every byte six), eight
+  // plain bytes copied at once, the first that is not found from the
+  // marks.
+  constexpr std::size_t Piece = 2048;
+  char room[6 * Piece + 8];
+  for (std::size_t from = 0; from < bytes.size(); from += Piece) {
+    const std::string_view piece = bytes.substr(from, Piece);
+    const std::size_t n = piece.size();
+    char* p = room;
+    std::size_t i = 0;
+    while (i < n) {
+      if (i + 8 <= n) {
+        std::uint64_t w;
+        std::memcpy(&w, piece.data() + i, sizeof w);
+        const std::uint64_t marks = NotPlainMarks(w);
+        std::memcpy(p, &w, sizeof w);
+        if (marks == 0) {
+          p += 8;
+          i += 8;
+          continue;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+        p += plain;
+        i += plain;
+      }
+      const auto b = static_cast<unsigned char>(piece[i++]);
+      if (IsPlain(b)) {
+        *p++ = static_cast<char>(b);
+      } else if (b >= 0x80) {
+        p = PutUtf8(p, Win1252CodePoint(b));
+      } else {
+        p = PutEscaped(p, b);
+      }
     }
-    i = run + 1;
+    out_.append(room, static_cast<std::size_t>(p - room));
   }
   out_ += '"';
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "cli/JsonWriter.h"
 #include "text/Win1252.h"
@@ -61,6 +64,56 @@ TEST(JsonWriter, RecordTextIsWrittenAsItsUtf8) {
   JsonWriter json(out);
   json.Win1252String(bytes);
   EXPECT_EQ(out, Dumped(ordered_json(Win1252ToUtf8(bytes))));
+}
+
+// Plain text is copied eight bytes at a time: every byte that is not plain,
+// at every place in a run of plain ones and at its ends, in keys, values
+// and record text alike.
+TEST(JsonWriter, EveryByteAtEveryPlaceOfAWord) {
+  for (int b = 1; b < 256; ++b) {
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text(18, 'x');
+      text.insert(at, 1, static_cast<char>(b));
+      const ordered_json value = {{text, text}, {"list", {text, "ab", text.substr(at)}}};
+      ASSERT_EQ(Written(value), Dumped(value)) << b << " at " << at;
+      std::string out;
+      JsonWriter json(out);
+      json.Win1252String(text);
+      ASSERT_EQ(out, Dumped(ordered_json(Win1252ToUtf8(text)))) << b << " at " << at;
+    }
+  }
+}
+
+// Objects of whole numbers written in one piece each: the same text as the
+// library's, with none, one and several, at the top and inside an object,
+// with numbers at their widest and a name that needs escaping (written the
+// long way).
+TEST(JsonWriter, WholeNumberObjectsAsTheLibraryDumpsThem) {
+  const std::vector<std::array<long long, 3>> rows = {
+      {1, 0, -7}, {3, 1839, 39}, {-9223372036854775807LL - 1, 9223372036854775807LL, 0}};
+  for (const std::array<std::string_view, 3>& names :
+       {std::array<std::string_view, 3>{"code", "start", "length"},
+        std::array<std::string_view, 3>{"a\"b", "", "\xC3\xA9"}}) {
+    for (std::size_t count = 0; count <= rows.size(); ++count) {
+      ordered_json array = ordered_json::array();
+      for (std::size_t i = 0; i < count; ++i) {
+        ordered_json object = ordered_json::object();
+        for (std::size_t m = 0; m < 3; ++m) object[std::string(names[m])] = rows[i][m];
+        array.push_back(object);
+      }
+      for (int depth : {0, 1}) {
+        std::string out;
+        JsonWriter json(out, depth);
+        json.BeginObject();
+        json.Key("marks");
+        json.IntObjects(names, count, [&](std::size_t i) { return rows[i]; });
+        json.Key("after");
+        json.Bool(true);
+        json.EndObject();
+        EXPECT_EQ(out, Written({{"marks", array}, {"after", true}}, depth)) << count;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -38,68 +38,83 @@ void SortBucket(std::uint64_t* first, std::uint64_t* last) {
   }
 }
 
-// The bucket of each value, 0 to n - 1, by its place between `low` and
-// `high` (which differ). The bucket never decreases with the value: each
-// step of its reckoning keeps the order, rounding included.
-void FillBuckets(std::span<const float> values, float low, float high, std::uint16_t* bucket) {
-  const std::size_t n = values.size();
-  const double scale = static_cast<double>(n) / (double{high} - double{low});
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto b = static_cast<std::size_t>((double{values[i]} - low) * scale);
-    bucket[i] = static_cast<std::uint16_t>(std::min(b, n - 1));
+// The bucket of a value, 0 to n - 1, by its place between `low` and
+// `high` (which differ): (v - low) x n / (high - low). It never decreases
+// with the value: each step of its reckoning keeps the order, rounding
+// included.
+class Buckets {
+ public:
+  Buckets(float low, float high, std::size_t n)
+      : low_(low), scale_(static_cast<double>(n) / (double{high} - double{low})), last_(n - 1) {}
+  std::size_t Of(float v) const {
+    // Below n + 1 whatever the rounding: a whole number of the signed kind.
+    const auto b = static_cast<std::size_t>(static_cast<long long>((double{v} - low_) * scale_));
+    return std::min(b, last_);
   }
-}
 
-// The smallest and largest of some values, and what ExactSumCheck needs of
-// them, found in four lanes at once: one lane's comparisons wait on each
-// other.
+ private:
+  double low_;
+  double scale_;
+  std::size_t last_;
+};
+
+// The smallest and largest of some values and their sum (in a double,
+// where no sum of floats overflows: not finite only for an infinity or a
+// value that is not a number), found in four lanes at once: one lane's
+// comparisons wait on each other.
 struct Spread {
   float Low = std::numeric_limits<float>::infinity();
   float High = -std::numeric_limits<float>::infinity();
-  float LeastMagnitude = std::numeric_limits<float>::infinity();  // of those not zero
-  float MostMagnitude = 0;
-  bool Numbers = true;
+  double Total = 0;
 
-  void Add(float v) {
-    Numbers &= v == v;
-    Low = v < Low ? v : Low;
-    High = v > High ? v : High;
-    const float m = std::fabs(v);
-    const float nonzero = m != 0 ? m : std::numeric_limits<float>::infinity();
-    LeastMagnitude = nonzero < LeastMagnitude ? nonzero : LeastMagnitude;
-    MostMagnitude = m > MostMagnitude ? m : MostMagnitude;
-  }
-  void Join(const Spread& o) {
-    Numbers &= o.Numbers;
-    Low = std::min(Low, o.Low);
-    High = std::max(High, o.High);
-    LeastMagnitude = std::min(LeastMagnitude, o.LeastMagnitude);
-    MostMagnitude = std::max(MostMagnitude, o.MostMagnitude);
-  }
-  // ExactSumCheck's rule, with no value that is not a number.
-  bool Exact(std::size_t count) const {
-    ExactSumCheck check;
-    check.Add(LeastMagnitude <= std::numeric_limits<float>::max() ? LeastMagnitude : 0);
-    check.Add(MostMagnitude);
-    return Numbers && check.Exact(count);
-  }
+  bool Finite() const { return std::isfinite(Total); }
 };
 
 Spread SpreadOf(std::span<const float> values) {
-  Spread lanes[4];
+  float low[4], high[4];
+  double total[4] = {0, 0, 0, 0};
+  std::fill_n(low, 4, std::numeric_limits<float>::infinity());
+  std::fill_n(high, 4, -std::numeric_limits<float>::infinity());
   const std::size_t n = values.size();
   std::size_t i = 0;
+  const auto add = [&](int lane, float v) {
+    low[lane] = v < low[lane] ? v : low[lane];
+    high[lane] = v > high[lane] ? v : high[lane];
+    total[lane] += v;
+  };
   for (; i + 4 <= n; i += 4) {
-    lanes[0].Add(values[i]);
-    lanes[1].Add(values[i + 1]);
-    lanes[2].Add(values[i + 2]);
-    lanes[3].Add(values[i + 3]);
+    add(0, values[i]);
+    add(1, values[i + 1]);
+    add(2, values[i + 2]);
+    add(3, values[i + 3]);
   }
-  for (; i < n; ++i) lanes[0].Add(values[i]);
-  lanes[0].Join(lanes[1]);
-  lanes[2].Join(lanes[3]);
-  lanes[0].Join(lanes[2]);
-  return lanes[0];
+  for (; i < n; ++i) add(0, values[i]);
+  Spread spread;
+  for (int lane = 0; lane < 4; ++lane) {
+    spread.Low = std::min(spread.Low, low[lane]);
+    spread.High = std::max(spread.High, high[lane]);
+  }
+  spread.Total = (total[0] + total[1]) + (total[2] + total[3]);
+  return spread;
+}
+
+bool HasNotANumber(std::span<const float> values) {
+  return std::any_of(values.begin(), values.end(), [](float v) { return v != v; });
+}
+
+// ExactSumCheck's rule over finite values whose smallest and largest are
+// known: their magnitudes lie between those of the two, unless the values
+// hold zero between them, when the smallest magnitude not zero is sought.
+bool SumsExact(std::span<const float> values, const Spread& spread) {
+  if (!spread.Finite()) return false;
+  ExactSumCheck check;
+  if (spread.Low > 0 || spread.High < 0) {
+    check.Add(spread.Low);
+    check.Add(spread.High);
+  } else {
+    for (float v : values) check.Add(v);
+  }
+  return check.Exact(values.size());
 }
 
 // The sum of values[i] x weight[i] (each weight 0 or 1), in four sums at
@@ -123,15 +138,20 @@ double ExactWeightedSum(const float* values, std::size_t n, Weight weight) {
 std::optional<double> ExactSumOfSmallest(std::span<const float> values, std::size_t k) {
   const std::size_t n = values.size();
   if (n > MostOrdered) return std::nullopt;
+  if (n == 0) return 0.0;
   k = std::min(k, n);
   const Spread spread = SpreadOf(values);
-  if (!spread.Exact(n)) return std::nullopt;
+  if (!SumsExact(values, spread)) return std::nullopt;
+  if (k == n) return spread.Total;
   const auto all = [](std::size_t) { return 1.0; };
-  if (k == n || spread.Low == spread.High) return ExactWeightedSum(values.data(), k, all);
+  if (spread.Low == spread.High) return ExactWeightedSum(values.data(), k, all);
+  const Buckets buckets(spread.Low, spread.High, n);
   std::array<std::uint16_t, MostOrdered> bucket;
-  FillBuckets(values, spread.Low, spread.High, bucket.data());
   std::array<std::uint16_t, MostOrdered> count{};
-  for (std::size_t i = 0; i < n; ++i) ++count[bucket[i]];
+  for (std::size_t i = 0; i < n; ++i) {
+    bucket[i] = static_cast<std::uint16_t>(buckets.Of(values[i]));
+    ++count[bucket[i]];
+  }
   // The bucket that holds the k-th smallest: those in the buckets before it
   // are all among the k, the rest of the k are its smallest.
   std::size_t edge = 0, below = 0;
@@ -155,7 +175,7 @@ bool AscendingOrder(std::span<const float> values, std::span<std::uint16_t> orde
   if (n > MostOrdered || order.size() != n) return false;
   if (n == 0) return true;
   const Spread spread = SpreadOf(values);
-  if (!spread.Numbers) return false;
+  if (!spread.Finite() && HasNotANumber(values)) return false;
   const float low = spread.Low, high = spread.High;
   std::array<std::uint64_t, MostOrdered> sorted;
   const double range = double{high} - double{low};
@@ -168,10 +188,13 @@ bool AscendingOrder(std::span<const float> values, std::span<std::uint16_t> orde
     for (std::size_t i = 0; i < n; ++i) sorted[i] = KeyOf(values[i], i);
     std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n));
   } else {
+    const Buckets buckets(low, high, n);
     std::array<std::uint16_t, MostOrdered> bucket;
-    FillBuckets(values, low, high, bucket.data());
     std::array<std::uint16_t, MostOrdered + 1> start{};
-    for (std::size_t i = 0; i < n; ++i) ++start[bucket[i] + 1];
+    for (std::size_t i = 0; i < n; ++i) {
+      bucket[i] = static_cast<std::uint16_t>(buckets.Of(values[i]));
+      ++start[bucket[i] + 1];
+    }
     for (std::size_t b = 1; b <= n; ++b) start[b] += start[b - 1];
     std::array<std::uint16_t, MostOrdered> next;
     std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n), next.begin());

@@ -57,6 +57,7 @@ class GridSums {
                        missing_[at - stride_ - 1];
       }
     }
+    complete_ = missing_.back() == 0;
   }
 
   // The driest window of `shape` whose cells all hold measured points.
@@ -72,9 +73,9 @@ class GridSums {
       for (int c = 1; c + shape.Columns - 1 <= columns_; ++c) {
         const std::size_t left = static_cast<std::size_t>(c - 1);
         const std::size_t right = left + static_cast<std::size_t>(shape.Columns);
-        if (missing_[bottom + right] - missing_[top + right] - missing_[bottom + left] +
-                missing_[top + left] !=
-            0) {
+        if (!complete_ && missing_[bottom + right] - missing_[top + right] -
+                                  missing_[bottom + left] + missing_[top + left] !=
+                              0) {
           continue;
         }
         const double total = depth_[bottom + right] - depth_[top + right] - depth_[bottom + left] +
@@ -94,6 +95,7 @@ class GridSums {
 
  private:
   int columns_, rows_, stride_;
+  bool complete_ = false;  // every cell holds a measured point: no window needs the check
   std::vector<double> depth_;
   std::vector<int> missing_;
 };

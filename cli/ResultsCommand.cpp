@@ -36,17 +36,27 @@ const char* const StatusFileError = "file-error";
 
 std::string RowText(const std::string& path, TestType type, const std::optional<ResultRow>& row,
                     const std::optional<AdditionalRow>& additional, const RowStatus& status) {
-  std::string text = CsvField(path) + "," + (type != TestType::None ? TestTypeName(type) : "");
+  // Room for the row at once: some 30 figures of up to 24 characters.
+  std::string text;
+  constexpr std::size_t Figures = std::size_t{ResultColumnCount} + AdditionalColumnCount;
+  text.reserve(path.size() + status.Error.size() + 32 * Figures);
+  text += CsvField(path);
+  text += ',';
+  if (type != TestType::None) text += TestTypeName(type);
   for (int c = 0; c < ResultColumnCount; ++c) {
-    text += ",";
-    if (row && (*row)[c]) text += FigureText(*(*row)[c]);
+    text += ',';
+    if (row && (*row)[c]) AppendFigureText(text, *(*row)[c]);
   }
-  text += "," + std::string(status.Word) + "," + CsvField(status.Error);
+  text += ',';
+  text += status.Word;
+  text += ',';
+  text += CsvField(status.Error);
   for (int c = 0; c < AdditionalColumnCount; ++c) {
-    text += ",";
-    if (additional && (*additional)[c]) text += FigureText(*(*additional)[c]);
+    text += ',';
+    if (additional && (*additional)[c]) AppendFigureText(text, *(*additional)[c]);
   }
-  return text + "\r\n";
+  text += "\r\n";
+  return text;
 }
 
 nlohmann::ordered_json JsonFields(const std::optional<ResultRow>& row,

@@ -98,16 +98,24 @@ const FigureMeaning& AdditionalMeaning(AdditionalColumn c) {
 }
 
 std::string FigureText(const Figure& f) {
+  std::string text;
+  AppendFigureText(text, f);
+  return text;
+}
+
+void AppendFigureText(std::string& out, const Figure& f) {
   char text[32];
   std::to_chars_result r{};
   switch (f.Of) {
-    case Figure::Count: return std::to_string(static_cast<long>(f.Value));
+    case Figure::Count:
+      r = std::to_chars(text, text + sizeof text, static_cast<long>(f.Value));
+      break;
     case Figure::Single:
       r = std::to_chars(text, text + sizeof text, static_cast<float>(f.Value));
       break;
     case Figure::Double: r = std::to_chars(text, text + sizeof text, f.Value); break;
   }
-  return std::string(text, r.ptr);
+  out.append(text, r.ptr);
 }
 
 // The application rate at the last tower stands in the ApplicationRate

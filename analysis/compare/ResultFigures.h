@@ -66,6 +66,8 @@ struct Figure {
   double Value = 0;
 };
 std::string FigureText(const Figure& f);
+// The same appended to `out`, for rows of many figures.
+void AppendFigureText(std::string& out, const Figure& f);
 
 using ResultRow = std::array<std::optional<Figure>, ResultColumnCount>;
 using AdditionalRow = std::array<std::optional<Figure>, AdditionalColumnCount>;

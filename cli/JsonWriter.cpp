@@ -50,6 +50,21 @@ std::uint64_t NotPlainMarks(std::uint64_t w) {
   return (below | w) & Tops;
 }
 
+// The same for sixteen bytes at once, in the compiler's vectors: each byte
+// of the two halves 0xFF where it is not plain. Exact byte by byte.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+struct Marks16 {
+  std::uint64_t Low, High;
+};
+Marks16 NotPlainMarks16(const char* at) {
+  Bytes16 v;
+  std::memcpy(&v, at, sizeof v);
+  const auto marks = reinterpret_cast<Bytes16>((v < 0x20) | (v == '"') | (v == '\\') | (v >= 0x80));
+  Marks16 m;
+  std::memcpy(&m, &marks, sizeof m);
+  return m;
+}
+
 bool PlainWord(std::uint64_t w) {
   return NotPlainMarks(w) == 0;
 }
@@ -241,18 +256,31 @@ void JsonWriter::AppendQuoted(std::string_view utf8) {
 void JsonWriter::Win1252String(std::string_view bytes) {
   BeforeValue();
   out_ += '"';
-  // A piece at a time into room for its worst (every byte six), eight
-  // plain bytes copied at once, the first that is not found from the
+  // A piece at a time into room for its worst (every byte six), sixteen or
+  // eight plain bytes copied at once, the first that is not found from the
   // marks.
   constexpr std::size_t Piece = 2048;
-  char room[6 * Piece + 8];
+  char room[6 * Piece + 16];
   for (std::size_t from = 0; from < bytes.size(); from += Piece) {
     const std::string_view piece = bytes.substr(from, Piece);
     const std::size_t n = piece.size();
     char* p = room;
     std::size_t i = 0;
     while (i < n) {
-      if (i + 8 <= n) {
+      if (i + 16 <= n) {
+        const Marks16 marks = NotPlainMarks16(piece.data() + i);
+        std::memcpy(p, piece.data() + i, 16);
+        if ((marks.Low | marks.High) == 0) {
+          p += 16;
+          i += 16;
+          continue;
+        }
+        const auto plain =
+            static_cast<std::size_t>(marks.Low != 0 ? std::countr_zero(marks.Low) / 8
+                                                    : 8 + std::countr_zero(marks.High) / 8);
+        p += plain;
+        i += plain;
+      } else if (i + 8 <= n) {
         std::uint64_t w;
         std::memcpy(&w, piece.data() + i, sizeof w);
         const std::uint64_t marks = NotPlainMarks(w);

@@ -66,13 +66,13 @@ TEST(JsonWriter, RecordTextIsWrittenAsItsUtf8) {
   EXPECT_EQ(out, Dumped(ordered_json(Win1252ToUtf8(bytes))));
 }
 
-// Plain text is copied eight bytes at a time: every byte that is not plain,
-// at every place in a run of plain ones and at its ends, in keys, values
-// and record text alike.
+// Plain text is copied sixteen or eight bytes at a time: every byte that is
+// not plain, at every place in a run of plain ones and at its ends, in
+// keys, values and record text alike.
 TEST(JsonWriter, EveryByteAtEveryPlaceOfAWord) {
   for (int b = 1; b < 256; ++b) {
-    for (std::size_t at = 0; at < 19; ++at) {
-      std::string text(18, 'x');
+    for (std::size_t at = 0; at < 41; ++at) {
+      std::string text(40, 'x');
       text.insert(at, 1, static_cast<char>(b));
       const ordered_json value = {{text, text}, {"list", {text, "ab", text.substr(at)}}};
       ASSERT_EQ(Written(value), Dumped(value)) << b << " at " << at;

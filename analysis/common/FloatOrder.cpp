@@ -146,18 +146,24 @@ std::optional<double> ExactSumOfSmallest(std::span<const float> values, std::siz
   const auto all = [](std::size_t) { return 1.0; };
   if (spread.Low == spread.High) return ExactWeightedSum(values.data(), k, all);
   const Buckets buckets(spread.Low, spread.High, n);
+  // Each bucket's count and sum, in the same pass.
   std::array<std::uint16_t, MostOrdered> bucket;
   std::array<std::uint16_t, MostOrdered> count{};
+  std::array<double, MostOrdered> sum{};
   for (std::size_t i = 0; i < n; ++i) {
-    bucket[i] = static_cast<std::uint16_t>(buckets.Of(values[i]));
-    ++count[bucket[i]];
+    const std::size_t b = buckets.Of(values[i]);
+    bucket[i] = static_cast<std::uint16_t>(b);
+    ++count[b];
+    sum[b] += values[i];
   }
   // The bucket that holds the k-th smallest: those in the buckets before it
   // are all among the k, the rest of the k are its smallest.
   std::size_t edge = 0, below = 0;
-  while (below + count[edge] < k) below += count[edge++];
-  const double inBuckets = ExactWeightedSum(
-      values.data(), n, [&](std::size_t i) { return bucket[i] < edge ? 1.0 : 0.0; });
+  double inBuckets = 0;
+  while (below + count[edge] < k) {
+    below += count[edge];
+    inBuckets += sum[edge++];
+  }
   std::array<float, MostOrdered> onEdge;
   std::size_t m = 0;
   for (std::size_t i = 0; i < n; ++i) {

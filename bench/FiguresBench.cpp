@@ -1,14 +1,19 @@
 // How long the additional figures take: all of them for a 300-gauge center
 // pivot and a 12 x 25 solid set grid, from the results and marks of the
-// report, and with the marks worked out too (as kodra-cli's results does).
+// report, and with the marks worked out too (as kodra-cli's results does);
+// the low quarter's sum of the 300 depths by both its ways.
 // The aim is 20 microseconds or less each. Figures only; nothing here fails
 // on time.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/centerpivot/CenterPivotReport.h"
+#include "analysis/common/CheckedMath.h"
 #include "analysis/figures/AdditionalFigures.h"
 #include "analysis/figures/ReportMarkCodes.h"
 #include "analysis/solidset/SolidSetReport.h"
@@ -81,6 +86,46 @@ void BM_SolidSetFiguresWithMarks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolidSetFiguresWithMarks);
+
+// The low quarter's sum of 300-gauge tests' depths: by the selection and
+// sort (the way for sums that may not be exact), and as the analysis takes
+// it where the sum is exact (the depths in buckets, the boundary one
+// selected). Sixty-four tests in turn, as kodra-cli meets them: the same
+// depths over and over would teach the processor the selection's every
+// branch.
+std::vector<std::vector<float>> BenchDepths() {
+  std::vector<std::vector<float>> tests;
+  for (std::uint32_t seed = 1; seed <= 64; ++seed) {
+    CenterPivotRecord record = BenchCenterPivot(300, seed);
+    const CenterPivotReport report = BuildCenterPivotReport(record, BenchUser(), Context, NoBoxes);
+    std::vector<float>& depths = tests.emplace_back();
+    for (int i = 1; i <= report.Results.GaugeCount; ++i) {
+      depths.push_back(report.Results.Gauges[i].Depth);
+    }
+  }
+  return tests;
+}
+
+template <double (*Sum)(std::span<float>, int)>
+void LowQuarterSum(benchmark::State& state) {
+  const std::vector<std::vector<float>> tests = BenchDepths();
+  std::vector<float> work;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    work = tests[next++ % tests.size()];
+    benchmark::DoNotOptimize(Sum(work, 75));
+  }
+}
+
+void BM_LowQuarterSumBySelection(benchmark::State& state) {
+  LowQuarterSum<SumOfSmallestBySelection>(state);
+}
+BENCHMARK(BM_LowQuarterSumBySelection);
+
+void BM_LowQuarterSum(benchmark::State& state) {
+  LowQuarterSum<SumOfSmallestInPlace>(state);
+}
+BENCHMARK(BM_LowQuarterSum);
 
 }  // namespace
 }  // namespace kodra::bench

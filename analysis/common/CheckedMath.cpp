@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/common/FloatOrder.h"
-
 namespace kodra {
 namespace {
 
@@ -41,10 +39,11 @@ double SumOfSmallest(std::vector<float> values, int k) {
 }
 
 double SumOfSmallestInPlace(std::span<float> values, int k) {
-  // When the sum is exact it is the same in any order: the sort's too.
-  const std::optional<double> exact =
-      ExactSumOfSmallest(values, static_cast<std::size_t>(std::max(k, 0)));
-  return exact ? *exact : SumOfSmallestBySelection(values, k);
+  // One low quarter of a test's depths: the selection costs fewer
+  // instructions and less time than ordering them by buckets (ExactSum-
+  // OfSmallest, for the figures that need the order for more than one sum):
+  // 2.35 against 2.9 us for a 300-gauge computation.
+  return SumOfSmallestBySelection(values, k);
 }
 
 double SumOfSmallestBySelection(std::span<float> values, int k) {

@@ -101,9 +101,9 @@ double SumOfSmallestInPlace(std::span<float> values, int k);
 // The same by a sort every time: slower, kept to check SumOfSmallest against.
 double SumOfSmallestInOrder(std::vector<float> values, int k);
 // The same by a selection of the k smallest, added as they come when
-// ExactSumCheck says they may be and sorted otherwise: the way for values
-// the radix sort does not take (more than a test holds, or one that is not
-// a number), kept callable to check the sort against.
+// ExactSumCheck says they may be and sorted otherwise: SumOfSmallestInPlace
+// itself, and the way of the figures for values the bucket order does not
+// take (more than a test holds, or one that is not a number).
 double SumOfSmallestBySelection(std::span<float> values, int k);
 
 }  // namespace kodra

@@ -19,12 +19,16 @@ void FillCommon(AdditionalFigures& figures, std::span<const float> depths, float
   figures.StatisticalUniformity = UniformityFromDeviation(figures.StandardDeviation, average);
   figures.LowHalfDU = LowHalfDU(depths, average);
   if (!marks.empty()) {
-    const auto count = [&](ColourCode code) {
-      return static_cast<int>(std::count(marks.begin(), marks.end(), code));
-    };
-    figures.BelowBand = count(ColourCode::Red);
-    figures.WithinBand = count(ColourCode::Green);
-    figures.AboveBand = count(ColourCode::Blue);
+    // The three counts in one pass.
+    int below = 0, within = 0, above = 0;
+    for (ColourCode code : marks) {
+      below += code == ColourCode::Red;
+      within += code == ColourCode::Green;
+      above += code == ColourCode::Blue;
+    }
+    figures.BelowBand = below;
+    figures.WithinBand = within;
+    figures.AboveBand = above;
   }
 }
 

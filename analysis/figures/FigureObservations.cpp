@@ -121,7 +121,7 @@ std::optional<AfterRepairs> UniformityAfterRepairs(std::span<const float> depths
   for (float d : repaired) deviation += std::fabs(d - double{mean});
   result.ChristiansenCU = (1.0 - deviation / sum) * 100.0;
   try {
-    result.LowQuarterDU = LowQuarterPercentInPlace(repaired, mean);
+    result.LowQuarterDU = LowQuarterPercentByBuckets(repaired, mean);
   } catch (const AnalysisFailure&) {
     return std::nullopt;
   }

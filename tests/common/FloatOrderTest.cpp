@@ -10,10 +10,12 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/common/FloatOrder.h"
+#include "analysis/common/LowQuarter.h"
 
 namespace kodra {
 namespace {
@@ -112,6 +114,33 @@ TEST(SumOfSmallest, AgreesWithTheSortOnAwkwardLists) {
       EXPECT_PRED2(Same, SumOfSmallestInPlace(copy, k), sorted) << n << " " << k;
       copy = values;
       EXPECT_PRED2(Same, SumOfSmallestBySelection(copy, k), sorted) << n << " " << k;
+    }
+  }
+}
+
+// The low quarter by the buckets: the selection's figure, or its failure,
+// for every list, over its own mean and over none.
+TEST(LowQuarterPercentByBuckets, IsTheSelectionsFigure) {
+  const auto percent = [](float (*f)(std::span<float>, float), std::vector<float> depths,
+                          float average) -> std::optional<float> {
+    try {
+      return f(depths, average);
+    } catch (const AnalysisFailure&) {
+      return std::nullopt;
+    }
+  };
+  std::vector<std::vector<float>> lists = AwkwardLists();
+  lists.push_back(std::vector<float>(MostOrdered + 1, 0.5f));
+  for (const std::vector<float>& depths : lists) {
+    const double sum = std::accumulate(depths.begin(), depths.end(), 0.0);
+    const float mean = depths.empty() ? 0.0f : static_cast<float>(sum / depths.size());
+    for (float average : {mean, 0.0f}) {
+      const std::optional<float> byBuckets = percent(LowQuarterPercentByBuckets, depths, average);
+      const std::optional<float> bySelection = percent(LowQuarterPercentInPlace, depths, average);
+      ASSERT_EQ(byBuckets.has_value(), bySelection.has_value()) << depths.size();
+      if (byBuckets) {
+        EXPECT_PRED2(Same, *byBuckets, *bySelection) << depths.size();
+      }
     }
   }
 }

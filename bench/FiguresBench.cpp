@@ -14,6 +14,7 @@
 
 #include "analysis/centerpivot/CenterPivotReport.h"
 #include "analysis/common/CheckedMath.h"
+#include "analysis/common/FloatOrder.h"
 #include "analysis/figures/AdditionalFigures.h"
 #include "analysis/figures/ReportMarkCodes.h"
 #include "analysis/solidset/SolidSetReport.h"
@@ -87,12 +88,11 @@ void BM_SolidSetFiguresWithMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_SolidSetFiguresWithMarks);
 
-// The low quarter's sum of 300-gauge tests' depths: by the selection and
-// sort (the way for sums that may not be exact), and as the analysis takes
-// it where the sum is exact (the depths in buckets, the boundary one
-// selected). Sixty-four tests in turn, as kodra-cli meets them: the same
-// depths over and over would teach the processor the selection's every
-// branch.
+// The low quarter's sum of 300-gauge tests' depths: by the selection, as
+// the computations take it, and by the bucket order, as the additional
+// figures take it. Sixty-four tests in turn, as kodra-cli meets them: the
+// same depths over and over would teach the processor the selection's
+// every branch.
 std::vector<std::vector<float>> BenchDepths() {
   std::vector<std::vector<float>> tests;
   for (std::uint32_t seed = 1; seed <= 64; ++seed) {
@@ -118,14 +118,14 @@ void LowQuarterSum(benchmark::State& state) {
 }
 
 void BM_LowQuarterSumBySelection(benchmark::State& state) {
-  LowQuarterSum<SumOfSmallestBySelection>(state);
+  LowQuarterSum<SumOfSmallestInPlace>(state);
 }
 BENCHMARK(BM_LowQuarterSumBySelection);
 
-void BM_LowQuarterSum(benchmark::State& state) {
-  LowQuarterSum<SumOfSmallestInPlace>(state);
+void BM_LowQuarterSumByBuckets(benchmark::State& state) {
+  LowQuarterSum<SumOfSmallestByBuckets>(state);
 }
-BENCHMARK(BM_LowQuarterSum);
+BENCHMARK(BM_LowQuarterSumByBuckets);
 
 }  // namespace
 }  // namespace kodra::bench

@@ -39,14 +39,6 @@ double SumOfSmallest(std::vector<float> values, int k) {
 }
 
 double SumOfSmallestInPlace(std::span<float> values, int k) {
-  // One low quarter of a test's depths: the selection costs fewer
-  // instructions and less time than ordering them by buckets (ExactSum-
-  // OfSmallest, for the figures that need the order for more than one sum):
-  // 2.35 against 2.9 us for a 300-gauge computation.
-  return SumOfSmallestBySelection(values, k);
-}
-
-double SumOfSmallestBySelection(std::span<float> values, int k) {
   const auto n = static_cast<std::size_t>(std::clamp<long>(k, 0, static_cast<long>(values.size())));
   std::nth_element(values.begin(), values.begin() + n, values.end());
   ExactSumCheck check;

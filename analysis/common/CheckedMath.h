@@ -96,14 +96,12 @@ class ExactSumCheck {
 // number of values.
 double SumOfSmallest(std::vector<float> values, int k);
 // The same over values the caller no longer needs in their order: they may
-// be reordered in place, without a copy.
+// be reordered in place, without a copy. A selection of the k smallest,
+// added as they come when ExactSumCheck says they may be and sorted
+// otherwise: of the ways to one low quarter the one of fewest instructions
+// (SumOfSmallestByBuckets takes less time over tests that vary).
 double SumOfSmallestInPlace(std::span<float> values, int k);
 // The same by a sort every time: slower, kept to check SumOfSmallest against.
 double SumOfSmallestInOrder(std::vector<float> values, int k);
-// The same by a selection of the k smallest, added as they come when
-// ExactSumCheck says they may be and sorted otherwise: SumOfSmallestInPlace
-// itself, and the way of the figures for values the bucket order does not
-// take (more than a test holds, or one that is not a number).
-double SumOfSmallestBySelection(std::span<float> values, int k);
 
 }  // namespace kodra

@@ -176,6 +176,12 @@ std::optional<double> ExactSumOfSmallest(std::span<const float> values, std::siz
   return inBuckets + ExactWeightedSum(onEdge.data(), rest, all);
 }
 
+double SumOfSmallestByBuckets(std::span<float> values, int k) {
+  const std::optional<double> exact =
+      ExactSumOfSmallest(values, static_cast<std::size_t>(std::max(k, 0)));
+  return exact ? *exact : SumOfSmallestInPlace(values, k);
+}
+
 bool AscendingOrder(std::span<const float> values, std::span<std::uint16_t> order) {
   const std::size_t n = values.size();
   if (n > MostOrdered || order.size() != n) return false;

@@ -30,4 +30,10 @@ bool AscendingOrder(std::span<const float> values, std::span<std::uint16_t> orde
 // there are more than MostOrdered.
 std::optional<double> ExactSumOfSmallest(std::span<const float> values, std::size_t k);
 
+// SumOfSmallestInPlace's sum from ExactSumOfSmallest where it gives one,
+// by SumOfSmallestInPlace otherwise: the same figure, with more
+// instructions but quicker over the depths of one test after another, where
+// the selection's branches cannot be learnt.
+double SumOfSmallestByBuckets(std::span<float> values, int k);
+
 }  // namespace kodra

@@ -1,7 +1,6 @@
 #include "analysis/common/LowQuarter.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "analysis/common/CheckedMath.h"
 #include "analysis/common/FloatOrder.h"
@@ -11,12 +10,6 @@
 namespace kodra {
 
 namespace {
-
-double SumOfSmallestByBuckets(std::span<float> values, int k) {
-  const std::optional<double> exact =
-      ExactSumOfSmallest(values, static_cast<std::size_t>(std::max(k, 0)));
-  return exact ? *exact : SumOfSmallestBySelection(values, k);
-}
 
 template <double (*SumOfSmallest)(std::span<float>, int)>
 double LowQuarterMeanInPlace(std::span<float> depths) {

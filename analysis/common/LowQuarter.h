@@ -12,12 +12,9 @@ float LowQuarterPercent(std::vector<float> depths, float average);
 // The same over depths the caller no longer needs in their order: they are
 // reordered in place, without a copy.
 float LowQuarterPercentInPlace(std::span<float> depths, float average);
-// The same with the low quarter's sum from the bucket order where it is
-// exact (ExactSumOfSmallest), by the selection otherwise: the same figure,
-// and quicker over the depths of one test after another, as kodra-cli's
-// figures meet them, where the selection's branches cannot be learnt
-// (though it takes more instructions, and less time only over tests that
-// vary).
+// The same with the low quarter's sum by SumOfSmallestByBuckets: the same
+// figure, quicker over the depths of one test after another, as kodra-cli's
+// figures meet them.
 float LowQuarterPercentByBuckets(std::span<float> depths, float average);
 
 // The mean of the low quarter itself, in the depths' unit: the figure the

@@ -155,8 +155,9 @@ std::optional<double> AreaWeightedAverage(std::span<const float> depths,
 std::optional<double> AreaWeightedLowQuarterDUBySort(std::span<const float> depths,
                                                      std::span<const float> footages) {
   const std::optional<double> total = TotalWeight(depths, footages);
-  const std::optional<double> average = AreaWeightedAverage(depths, footages);
-  if (!total || !average || *average <= 0) return std::nullopt;
+  if (!total) return std::nullopt;
+  const std::optional<double> average = WeightedMean(depths, footages, *total);
+  if (!average || *average <= 0) return std::nullopt;
   // Each gauge with its weight, from the driest; equal depths in gauge
   // order, so that the order is the same however the sort goes.
   struct Ring {

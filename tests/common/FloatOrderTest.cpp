@@ -103,8 +103,8 @@ bool Same(double a, double b) {
   return a == b || (std::isnan(a) && std::isnan(b));
 }
 
-// SumOfSmallest goes through the exact sum where there is one and through
-// the selection elsewhere: both the sort's sum.
+// The selection, and the exact sum where there is one (the selection
+// elsewhere): both the sort's sum.
 TEST(SumOfSmallest, AgreesWithTheSortOnAwkwardLists) {
   for (const std::vector<float>& values : AwkwardLists()) {
     const int n = static_cast<int>(values.size());
@@ -113,7 +113,7 @@ TEST(SumOfSmallest, AgreesWithTheSortOnAwkwardLists) {
       std::vector<float> copy = values;
       EXPECT_PRED2(Same, SumOfSmallestInPlace(copy, k), sorted) << n << " " << k;
       copy = values;
-      EXPECT_PRED2(Same, SumOfSmallestBySelection(copy, k), sorted) << n << " " << k;
+      EXPECT_PRED2(Same, SumOfSmallestByBuckets(copy, k), sorted) << n << " " << k;
     }
   }
 }

@@ -10,18 +10,20 @@ class Pages {
       : perPage_(linesPerPage), linesOf_(linesOf), pages_(1) {}
 
   void Put(const TableSection& section) {
-    std::string whole = section.Opening;
-    for (const std::vector<std::string>& group : section.Groups) {
-      for (const std::string& row : group) whole += row;
-    }
+    const std::string whole = TableSectionText(section);
     if (Fits(whole)) {
       Add(whole);
       return;
     }
     bool opened = false;  // the section has begun
     bool headed = false;  // its opening is on this page
+    // The opening a new page would begin with, and the one this page
+    // needs before the next rows.
+    const auto openingOnNewPage = [&]() -> std::string {
+      return opened && !section.OpeningRepeats ? std::string() : section.Opening;
+    };
     const auto opening = [&]() -> std::string {
-      return headed || (opened && !section.OpeningRepeats) ? std::string() : section.Opening;
+      return headed ? std::string() : openingOnNewPage();
     };
     const auto nextPage = [&] {
       pages_.emplace_back();
@@ -32,8 +34,7 @@ class Pages {
       std::string rows;
       for (const std::string& row : group) rows += row;
       if (!Fits(opening() + rows) && used_ > 0) {
-        const std::string head = opened && !section.OpeningRepeats ? "" : section.Opening;
-        if (Lines(head + rows) <= perPage_) nextPage();
+        if (Lines(openingOnNewPage() + rows) <= perPage_) nextPage();
       }
       if (Fits(opening() + rows)) {
         Add(opening() + rows);

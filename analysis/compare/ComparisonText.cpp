@@ -180,14 +180,6 @@ TableSection Block(const TestComparison& comparison, const BandShares& shares, s
   return block;
 }
 
-std::string Joined(const TableSection& section) {
-  std::string text = section.Opening;
-  for (const std::vector<std::string>& group : section.Groups) {
-    for (const std::string& row : group) text += row;
-  }
-  return text;
-}
-
 const char* DirectionWord(Better direction) {
   switch (direction) {
     case Better::Higher: return "higher";
@@ -303,10 +295,18 @@ std::vector<TableSection> ComparisonTableParts(const TestComparison& comparison)
   return sections;
 }
 
+std::string TableSectionText(const TableSection& section) {
+  std::string text = section.Opening;
+  for (const std::vector<std::string>& group : section.Groups) {
+    for (const std::string& row : group) text += row;
+  }
+  return text;
+}
+
 std::vector<std::string> ComparisonTableSections(const TestComparison& comparison) {
   std::vector<std::string> texts;
   for (const TableSection& section : ComparisonTableParts(comparison)) {
-    texts.push_back(Joined(section));
+    texts.push_back(TableSectionText(section));
   }
   return texts;
 }

@@ -30,6 +30,8 @@ struct TableSection {
   std::vector<std::vector<std::string>> Groups;
 };
 std::vector<TableSection> ComparisonTableParts(const TestComparison& comparison);
+// A section's opening and rows one after the other.
+std::string TableSectionText(const TableSection& section);
 // Each section's text whole (what follows one after the other is the
 // table).
 std::vector<std::string> ComparisonTableSections(const TestComparison& comparison);

@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <set>
 #include <system_error>
 
@@ -17,6 +16,7 @@
 #include "cli/MessageLog.h"
 #include "cli/OutputFile.h"
 #include "cli/OutputPieces.h"
+#include "cli/Permits.h"
 #include "cli/ProgressLine.h"
 #include "cli/TerminalText.h"
 #include "cli/UserDetails.h"
@@ -39,7 +39,7 @@ constexpr std::size_t FolderBatch = 1024;
 // file at a time in a folder, and more threads waiting for it only cost
 // more (report -o FOLDER over 10,000 files, -j 15: 1.0 s with all 15
 // making files, 0.8 s with 3).
-constexpr std::ptrdiff_t FolderWriters = 3;
+constexpr std::size_t FolderWriters = 3;
 
 bool EndsWithLineEnd(const std::string& bytes) {
   return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
@@ -408,11 +408,7 @@ class Runner {
       return;
     }
     {
-      folderWriters_.acquire();
-      struct Release {
-        std::counting_semaphore<>& Writers;
-        ~Release() { Writers.release(); }
-      } release{folderWriters_};
+      const Permits::Held writer(folderWriters_);
       f.Opened = f.Writer.Open(f.Target);
       if (f.Opened.Ok()) {
         f.Leads = ResolveTarget(f.Writer.Target());
@@ -591,7 +587,7 @@ class Runner {
   std::string userFile_;
   std::set<FileIdentity> inputs_;
   std::once_flag inputsKnown_;
-  std::counting_semaphore<> folderWriters_{FolderWriters};
+  Permits folderWriters_{FolderWriters};
   bool lastEndedLine_ = true;
 };
 
